@@ -1,0 +1,8 @@
+#include "platform/core/FormatSettings.h"
+
+TFormatSettings& FormatSettings() {
+  static TFormatSettings settings;
+  return settings;
+}
+
+void ResetFormatSettings() { FormatSettings() = TFormatSettings(); }
