@@ -3,6 +3,7 @@
 #include "platform/core/TypInfo.h"
 
 #include <cxxabi.h>
+#include <mutex>
 #include <QHash>
 #include <typeindex>
 #include <typeinfo>
@@ -32,6 +33,9 @@ const TClassInfo* TObject::StaticClassInfo() {
 const TClassInfo* TObject::ClassInfo() const { return StaticClassInfo(); }
 
 std::weak_ptr<void> TObject::LifeToken() const {
+  // Guarded because a worker thread may take a reference to a shared object.
+  static std::mutex lock;
+  std::lock_guard guard(lock);
   if (!FLifeToken) FLifeToken = std::make_shared<char>(0);
   return FLifeToken;
 }
