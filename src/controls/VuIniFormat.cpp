@@ -60,8 +60,13 @@ String VuIniDoubleText(double Value) {
 }
 
 bool VuIniParseDouble(const String& Text, double& Value) {
+  static const QLocale Dotted = [] {
+    QLocale L = QLocale::c();
+    L.setNumberOptions(QLocale::RejectGroupSeparator);
+    return L;
+  }();
   bool Ok = false;
-  double V = QLocale::c().toDouble(Text.trimmed(), &Ok);
+  double V = Dotted.toDouble(Text.trimmed(), &Ok);
   if (!Ok || !std::isfinite(V)) return false;
   Value = V;
   return true;
