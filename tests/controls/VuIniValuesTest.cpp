@@ -100,7 +100,7 @@ TEST_F(VuIniValues, ConversionTable) {
 }
 
 TEST_F(VuIniValues, StringConversionsFollowTheirOwnParsers) {
-  Ini.WriteString(K, V, QStringLiteral("x12"));
+  Ini.WriteString(K, V, QStringLiteral("12x"));
   Integer N = 0;
   EXPECT_FALSE(Ini.ReadInteger(K, V, N, 3));
   EXPECT_EQ(N, 3);
