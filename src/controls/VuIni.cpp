@@ -138,53 +138,37 @@ void TVuIniFile::ValueWritten() {
   if (!FLazyWrite) Save();
 }
 
-bool TVuIniFile::EnumSubKeys(const String& Key, TStrings& Strings) {
-  if (FUseRegistry) return RegistryEnum(Key, Strings, true);
+bool TVuIniFile::EnumEntries(const String& Key, TStrings& Strings, bool Keys) {
+  if (FUseRegistry) return RegistryEnum(Key, Strings, Keys);
   TVuIniEntry* K = KeyEntry(Key, true);
   if (!K) return false;
   Strings.BeginUpdate();
   Strings.Clear();
   for (Integer I = 0; I < K->ChildCount(); ++I)
-    if (K->Child(I)->IsKey()) Strings.Add(K->Child(I)->ValueName());
+    if (K->Child(I)->IsKey() == Keys) Strings.Add(K->Child(I)->ValueName());
   Strings.EndUpdate();
   return true;
 }
 
-bool TVuIniFile::EnumValues(const String& Key, TStrings& Strings) {
-  if (FUseRegistry) return RegistryEnum(Key, Strings, false);
-  TVuIniEntry* K = KeyEntry(Key, true);
-  if (!K) return false;
-  Strings.BeginUpdate();
-  Strings.Clear();
-  for (Integer I = 0; I < K->ChildCount(); ++I)
-    if (!K->Child(I)->IsKey()) Strings.Add(K->Child(I)->ValueName());
-  Strings.EndUpdate();
-  return true;
-}
+bool TVuIniFile::EnumSubKeys(const String& Key, TStrings& Strings) { return EnumEntries(Key, Strings, true); }
 
-Integer TVuIniFile::SubKeysCount(const String& Key) {
+bool TVuIniFile::EnumValues(const String& Key, TStrings& Strings) { return EnumEntries(Key, Strings, false); }
+
+Integer TVuIniFile::CountEntries(const String& Key, bool Keys) {
   if (FUseRegistry) {
     TStringList Names;
-    return KeyExists(Key) && RegistryEnum(Key, Names, true) ? Names.Count() : -1;
+    return KeyExists(Key) && RegistryEnum(Key, Names, Keys) ? Names.Count() : -1;
   }
   TVuIniEntry* K = KeyEntry(Key, false);
   if (!K) return -1;
   Integer N = 0;
-  for (Integer I = 0; I < K->ChildCount(); ++I) N += K->Child(I)->IsKey() ? 1 : 0;
+  for (Integer I = 0; I < K->ChildCount(); ++I) N += K->Child(I)->IsKey() == Keys ? 1 : 0;
   return N;
 }
 
-Integer TVuIniFile::ValuesCount(const String& Key) {
-  if (FUseRegistry) {
-    TStringList Names;
-    return KeyExists(Key) && RegistryEnum(Key, Names, false) ? Names.Count() : -1;
-  }
-  TVuIniEntry* K = KeyEntry(Key, false);
-  if (!K) return -1;
-  Integer N = 0;
-  for (Integer I = 0; I < K->ChildCount(); ++I) N += K->Child(I)->IsKey() ? 0 : 1;
-  return N;
-}
+Integer TVuIniFile::SubKeysCount(const String& Key) { return CountEntries(Key, true); }
+
+Integer TVuIniFile::ValuesCount(const String& Key) { return CountEntries(Key, false); }
 
 bool TVuIniFile::Delete(const String& Key, const String& ValueName) {
   if (FUseRegistry) return RegistryDelete(Key, ValueName);

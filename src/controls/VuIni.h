@@ -168,6 +168,9 @@ class TVuIniFile : public TComponent {
   TVuIniEntry* FindValueEntry(const String& Key, const String& ValueName);
   TVuIniEntry* PrepareValue(const String& Key, const String& ValueName);
   void ValueWritten();
+  // Names of the sub-keys (Keys) or the values of Key, and their number.
+  bool EnumEntries(const String& Key, TStrings& Strings, bool Keys);
+  Integer CountEntries(const String& Key, bool Keys);
   void CheckNotRegistry(const char* Operation) const;
   void SetCurrent(TVuIniEntry* Entry);
   void ReplaceRoot(std::unique_ptr<TVuIniEntry> NewRoot);
