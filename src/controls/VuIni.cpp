@@ -57,8 +57,10 @@ TVuIniEntry* TVuIniFile::Walk(TVuIniEntry* Root, TVuIniEntry* From, const String
   }
   // Check the whole path before creating anything, so a bad path leaves no
   // half-made keys behind.
+  // Names compare without their outer blanks, so a blank name is as empty
+  // as an empty one (and would otherwise collide with one).
   for (const String& Name : Names)
-    if (Name.isEmpty()) return nullptr;
+    if (VuIniNameKey(Name).isEmpty()) return nullptr;
   if (CanCreate && Entry->Depth() + Names.size() > VuIniMaxKeyDepth) return nullptr;
 
   for (const String& Name : Names) {

@@ -20,6 +20,7 @@
 #include "controls/VuIniEntry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/TypInfo.h"
 
 #include <memory>
 
@@ -38,6 +39,8 @@ enum TRegRootType {
 enum TVuIniEncoding { ieDefault, ieUTF8, ieUnicode, ieANSI };
 
 class TVuIniFile : public TComponent {
+  VU_CLASS(TVuIniFile)
+
  public:
   explicit TVuIniFile(TComponent* AOwner = nullptr);
   // With LazyWrite on and unsaved changes, saves (errors are ignored).

@@ -119,3 +119,18 @@ TEST_F(VuIniBinary, ValuesOfAKeyThatCannotBeOpenedAreSkipped) {
   EXPECT_TRUE(Ini.ReadInteger(QStringLiteral("\\C"), QStringLiteral("W"), N, 0));
   EXPECT_EQ(N, 8);
 }
+
+// Found by fuzzing: a key record whose path is a blank name matched the value
+// of empty name, turned it into a key, and the store no longer saved to the
+// bytes it was read from.
+TEST_F(VuIniBinary, ABlankKeyNameIsRefusedLikeAnEmptyOne) {
+  const QByteArray Bytes("\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00"  // value "": False
+                         "\x01\x01\x00\x00\x00\x20\x00",                   // key " "
+                         18);
+  Load(Bytes);
+  EXPECT_EQ(Ini.SubKeysCount(QStringLiteral("\\")), 0);
+  EXPECT_EQ(Ini.GetValueType(QStringLiteral("\\"), String()), evtBoolean);
+  const QByteArray Saved = BinaryOf(Ini);
+  Load(Saved);
+  EXPECT_EQ(BinaryOf(Ini), Saved);
+}

@@ -18,8 +18,8 @@ TEST_F(VuIniKeys, OpeningAnAbsolutePathCreatesEveryKeyOnTheWay) {
   EXPECT_EQ(Ini.CurrentKey(), QStringLiteral("\\"));
 }
 
-TEST_F(VuIniKeys, EmptyNamesFailWithoutCreatingAnything) {
-  for (const char* Key : {"\\A\\\\B", "\\\\A", "A\\\\"}) {
+TEST_F(VuIniKeys, EmptyOrBlankNamesFailWithoutCreatingAnything) {
+  for (const char* Key : {"\\A\\\\B", "\\\\A", "A\\\\", "\\A\\  \\B"}) {
     SCOPED_TRACE(Key);
     EXPECT_FALSE(Ini.OpenKey(QLatin1String(Key), true));
     EXPECT_EQ(Ini.Root()->ChildCount(), 0);
