@@ -158,7 +158,7 @@ std::unique_ptr<TVuIniEntry> TVuIniFile::ReadText(const String& Text) {
     for (qsizetype I = 0; I < Line.size(); ++I) {
       if (Line[I] == u'"') Quoted = !Quoted;
       if (Quoted) continue;
-      if (!FComment.isEmpty() && Line.mid(I, FComment.size()) == FComment) {
+      if (!FComment.isEmpty() && QStringView(Line).mid(I).startsWith(FComment)) {
         End = I;
         break;
       }

@@ -1,0 +1,1 @@
+set(BENCH_DEPS vu_pack_controls)
