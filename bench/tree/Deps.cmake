@@ -1,0 +1,1 @@
+set(BENCH_DEPS vu_tree Qt6::Widgets)
