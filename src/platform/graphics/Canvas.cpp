@@ -46,6 +46,7 @@ void TCanvas::Init() {
 void TCanvas::ObjectChanged(int Which) {
   if (Which == 0) {
     FFontSelected = false;
+    FPainterFontValid = false;
     FMetrics.reset();
   } else if (Which == 1) {
     FPenSelected = false;
@@ -128,7 +129,7 @@ QPainter& TCanvas::Begin() {
     FPainter.setRenderHint(QPainter::Antialiasing, false);
     FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     FComposition = QPainter::CompositionMode_SourceOver;
-    FClipApplied = FMappingApplied = false;
+    FClipApplied = FMappingApplied = FPainterFontValid = false;
   }
   if (!FMappingApplied) ApplyMappingToPainter();
   if (!FClipApplied) ApplyClipToPainter();
@@ -136,6 +137,12 @@ QPainter& TCanvas::Begin() {
 }
 
 QPainter& TCanvas::Painter() {
+  QPainter& p = TextPainter();
+  FPainterFontValid = false;
+  return p;
+}
+
+QPainter& TCanvas::TextPainter() {
   QPainter& p = Begin();
   SetComposition(QPainter::CompositionMode_SourceOver);
   return p;

@@ -226,8 +226,11 @@ class TCanvas : public TPersistent {
   TSize DeviceSize() const;
 
   // The open painter with the current clip and mapping applied; for the
-  // platform's own drawing code (themes, text layout, controls).
+  // platform's own drawing code (themes, text layout, controls). The caller
+  // may change the painter's pen, brush and font.
   QPainter& Painter();
+  // The same for this layer's text output, which leaves the font alone.
+  QPainter& TextPainter();
   // Qt colour of a classic colour (system colours resolved).
   static QColor QtColor(TColor Color);
 
@@ -246,6 +249,8 @@ class TCanvas : public TPersistent {
   QBrush BrushFor(const TBrush& B) const;
   // Whether drawing is possible at all (a target is set).
   bool CanDraw() const { return FTarget != nullptr; }
+  // Sets the canvas font on the painter unless it is there already.
+  void ApplyFont(QPainter& P);
   // Metrics of the current font on this target.
   const QFontMetrics& FontMetrics();
   // Whether raster operations other than copying work on the target.
@@ -308,6 +313,7 @@ class TCanvas : public TPersistent {
   bool FClipApplied = false, FMappingApplied = false;
   QPainter::CompositionMode FComposition = QPainter::CompositionMode_SourceOver;
   std::optional<QFontMetrics> FMetrics;
+  bool FPainterFontValid = false;
   std::recursive_mutex FLock;
   int FLockCount = 0;
 };

@@ -5,6 +5,12 @@
 
 #include <QFontMetrics>
 
+void TCanvas::ApplyFont(QPainter& P) {
+  if (FPainterFontValid && &P == &FPainter) return;
+  P.setFont(FFont->Handle());
+  FPainterFontValid = &P == &FPainter;
+}
+
 const QFontMetrics& TCanvas::FontMetrics() {
   if (!FMetrics) FMetrics.emplace(FFont->Handle());
   return *FMetrics;
@@ -25,6 +31,7 @@ void TCanvas::DCTextOut(int X, int Y, const String& Text, const TRect* Clip, boo
     Y -= fm.height();
   QPainter& p = Begin();
   SetComposition(QPainter::CompositionMode_SourceOver);
+  ApplyFont(p);
   const bool clipped = Clip != nullptr;
   if (clipped) {
     p.save();
@@ -32,7 +39,6 @@ void TCanvas::DCTextOut(int X, int Y, const String& Text, const TRect* Clip, boo
   }
   if (Opaque && FDC.BkMode == OPAQUE)
     p.fillRect(QRect(X, Y, w, fm.height()), QColorFromRef(FDC.BkColor));
-  p.setFont(FFont->Handle());
   p.setPen(QColorFromRef(FDC.TextColor));
   if (FFont->Orientation() != 0) {
     p.save();

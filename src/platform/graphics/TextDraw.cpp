@@ -50,8 +50,9 @@ class TTextLayouter {
   }
 
   // Shortens S to fit MaxWidth with an ellipsis of the kind the format asks for.
-  QString Ellipsize(const QString& S, int MaxWidth) const {
-    if (Width(S) <= MaxWidth) return S;
+  // FullWidth is Width(S) when the caller knows it already (else -1).
+  QString Ellipsize(const QString& S, int MaxWidth, int FullWidth = -1) const {
+    if ((FullWidth >= 0 ? FullWidth : Width(S)) <= MaxWidth) return S;
     if (format & DT_PATH_ELLIPSIS) {
       const int slash = std::max(S.lastIndexOf(u'\\'), S.lastIndexOf(u'/'));
       if (slash > 0) {
@@ -70,13 +71,19 @@ class TTextLayouter {
         if (Width(t) <= MaxWidth) return t;
       }
     }
-    int lo = 0, hi = S.size();
-    while (lo < hi) {  // the longest prefix that fits with the ellipsis
-      const int mid = (lo + hi + 1) / 2;
-      if (Width(S.left(mid) + kEllipsis) <= MaxWidth) lo = mid;
-      else hi = mid - 1;
+    // Guess the cut from the characters' own advances (shaping a string costs
+    // far more than looking up advances), then confirm with the real width.
+    const int room = MaxWidth - fm.horizontalAdvance(kEllipsis);
+    int n = 0, x = 0;
+    while (n < S.size()) {
+      const int w = fm.horizontalAdvance(S[n]);
+      if (x + w > room) break;
+      x += w;
+      ++n;
     }
-    return S.left(lo) + kEllipsis;
+    while (n > 0 && Width(S.left(n) + kEllipsis) > MaxWidth) --n;
+    while (n < S.size() && Width(S.left(n + 1) + kEllipsis) <= MaxWidth) ++n;
+    return S.left(n) + kEllipsis;
   }
 
   // Breaks one paragraph into lines no wider than MaxWidth.
@@ -199,15 +206,13 @@ int DrawTextEx(HDC DC, const String& Text, int Count, TRect& Rect, unsigned Form
   auto addLine = [&](QString s) {
     TLine l;
     if (!(format & DT_NOPREFIX)) s = RemovePrefixes(s, l.Underline);
-    if (ellipsis && !(format & DT_CALCRECT && !(format & DT_SINGLELINE))) {
-      const QString e = layout.Ellipsize(s, box.Width());
-      if (e.size() != s.size() || e != s) {
-        if (l.Underline >= e.size() - kEllipsis.size()) l.Underline = -1;
-        s = e;
-      }
+    l.Width = layout.Width(s);
+    if (ellipsis && l.Width > box.Width() && !(format & DT_CALCRECT && !(format & DT_SINGLELINE))) {
+      s = layout.Ellipsize(s, box.Width(), l.Width);
+      if (l.Underline >= s.size() - kEllipsis.size()) l.Underline = -1;
+      l.Width = layout.Width(s);
     }
     l.Text = s;
-    l.Width = layout.Width(s);
     lines.push_back(std::move(l));
   };
   if (format & DT_SINGLELINE) {
@@ -249,7 +254,8 @@ int DrawTextEx(HDC DC, const String& Text, int Count, TRect& Rect, unsigned Form
   }
   if (!c.CanDraw()) return result;
 
-  QPainter& p = c.Painter();
+  QPainter& p = c.TextPainter();
+  c.ApplyFont(p);  // before any save, so the painter keeps it afterwards
   const bool clip = !(format & DT_NOCLIP) &&
                     (maxWidth > box.Width() - 1 || y < box.Top || y + total > box.Bottom ||
                      c.Font()->Style().Contains(fsItalic));
@@ -259,7 +265,6 @@ int DrawTextEx(HDC DC, const String& Text, int Count, TRect& Rect, unsigned Form
   }
   const Qt::LayoutDirection oldDir = p.layoutDirection();
   if (format & DT_RTLREADING) p.setLayoutDirection(Qt::RightToLeft);
-  p.setFont(c.Font()->Handle());
   p.setPen(QColorFromRef(c.DCTextColor()));
   const bool opaque = c.DCBkMode() == OPAQUE;
   for (const TLine& l : lines) {
