@@ -1,6 +1,7 @@
 #include "PaintFixture.h"
 
 #include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Effects.h"
 
 using CanvasGeometry = PaintTest;
 
@@ -172,4 +173,13 @@ TEST_F(CanvasGeometry, CopyModeAppliesRasterOperation) {
   C->SetCopyMode(SRCAND);
   C->CopyRect(Rect(0, 0, 4, 4), src.Canvas(), Rect(0, 0, 4, 4));
   EXPECT_EQ(Px(1, 1), RGB(0, 255, 255));
+}
+
+TEST_F(CanvasGeometry, PatternBitmapBrushTilesFromTheOrigin) {
+  auto pattern = AllocPatternBitmap(clWhite, clBlack);
+  C->Brush()->SetBitmap(pattern.get());
+  C->FillRect(Rect(3, 3, 9, 5));
+  EXPECT_EQ(Row(3, 2, 10, kBlack), "..#.#.#.");  // odd x + y is the foreground
+  EXPECT_EQ(Row(4, 2, 10, kBlack), ".#.#.#..");
+  C->Brush()->SetBitmap(nullptr);
 }

@@ -178,3 +178,17 @@ TEST_F(DrawTextTest, TextRectClipsToItsRectangle) {
   EXPECT_GE(ink.Left, 10);
   EXPECT_LE(ink.Right, 20);
 }
+
+TEST_F(DrawTextTest, BaselineAlignmentPutsTheBaselineAtY) {
+  SetTextAlign(C->Handle(), TA_BASELINE | TA_LEFT);
+  C->TextOut(10, 40, QStringLiteral("HHH"));
+  const TRect ink = Ink();
+  EXPECT_EQ(ink.Bottom, 40);  // capitals stand on the baseline
+  EXPECT_LE(ink.Top, 40 - C->TextMetrics().tmAscent + C->TextMetrics().tmInternalLeading + 1);
+  Reset(200, 80);  // a new canvas starts at the top-left alignment
+  EXPECT_EQ(GetTextAlign(C->Handle()), unsigned(TA_LEFT | TA_TOP));
+  SetTextAlign(C->Handle(), TA_RIGHT | TA_TOP);
+  C->TextOut(100, 10, QStringLiteral("HHH"));
+  EXPECT_LE(Ink().Right, 100);
+  EXPECT_GE(Ink().Right, 98);
+}
