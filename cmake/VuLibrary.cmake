@@ -1,9 +1,13 @@
-# vu_add_library(NAME <target> DIR <folder> DEPS <libs...> [PCH <headers...>])
-# Every folder under src/ is one static library built from all its sources.
+# vu_add_library(NAME <target> DIR <folders...> DEPS <libs...> [PCH <headers...>])
+# A static library built from every source of the given folders; folders whose
+# units depend on each other share one library.
 function(vu_add_library)
-  cmake_parse_arguments(A "" "NAME;DIR" "DEPS;PCH" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
-       ${A_DIR}/*.cpp ${A_DIR}/*.h)
+  cmake_parse_arguments(A "" "NAME" "DIR;DEPS;PCH" ${ARGN})
+  set(_sources "")
+  foreach(_dir ${A_DIR})
+    file(GLOB_RECURSE _dir_sources CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h)
+    list(APPEND _sources ${_dir_sources})
+  endforeach()
   add_library(${A_NAME} STATIC ${_sources})
   target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${A_NAME} PUBLIC ${A_DEPS})

@@ -1,0 +1,35 @@
+#pragma once
+// Enumerations, event types and errors shared by the tree, its items and its view.
+
+#include "platform/core/Core.h"
+
+#include <functional>
+
+class TVuXTreeItem;
+class TCustomVuXTree;
+
+VU_DECLARE_EXCEPTION(EVuTreeError, Exception)
+
+// Messages of EVuTreeError.
+inline const String SVuTreeItemNotSpecified = QStringLiteral("VuTree item not specified");
+inline const String SVuTreeIndexOutOfBounds = QStringLiteral("VuTree item index out of bounds.");
+inline const String SVuTreeMoveIntoOwnBranch =
+    QStringLiteral("Can't move or copy Item to one of its subitems.");
+
+enum TNodeAttachMode { naAdd, naAddFirst, naAddChild, naAddChildFirst, naInsert };
+enum TVuSTIState { stsCut, stsUnderlined, stsBold, stsItalic, stsExpanded, stsStrikeOut };
+using TVuSTIStates = TSet<TVuSTIState>;
+enum TVuCheckBoxType { ectCheckBox, ect3SCheckBox, ectRadioButton };
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TItemChangeMode { icmText, icmState, icmCheckState, icmColumnText };
+enum TVirtualityLevel { vlNone, vlTextAndStyles, vlAllProps };
+enum TSortModes { smNone, smAdd, smClick, smAddClick };
+enum TSTSelModes { smSimple, smUsual };
+
+using TVuXOnItemExpandEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item)>;
+using TVuXOnItemExpanding =
+    std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& CanProcess)>;
+using TVuXOnItemChangeEvent =
+    std::function<void(TObject* Sender, TVuXTreeItem* Item, TItemChangeMode ItemChangeMode)>;
+using TVuXTreeChangingEvent =
+    std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& AllowChange)>;

@@ -1,0 +1,428 @@
+#include "tree/VuXTree.h"
+
+#include "cells/VuXTreeCell.h"
+#include "tree/PositionHint.h"
+
+namespace {
+TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
+}  // namespace
+
+TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Construct(); }
+
+TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+    : TComponent(AOwner) {
+  FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
+  Construct();
+}
+
+void TCustomVuXTree::Construct() {
+  if (!FItems) FItems.reset(CreateItems());
+  FView.reset(CreateView());
+}
+
+TCustomVuXTree::~TCustomVuXTree() {
+  TComponent::Destroying();
+  // Items go first: deleting them still talks to the view.
+  FItems.reset();
+  FView.reset();
+  FSelectedList.reset();
+}
+
+TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
+
+TVuXTreeView* TCustomVuXTree::CreateView() { return new TVuXTreeView(this); }
+
+void TCustomVuXTree::SetItems(TVuXTreeItems* Value) { FItems->Assign(Value); }
+
+// --- Update lock -------------------------------------------------------------------------------------
+
+void TCustomVuXTree::SetIsUpdating(bool Value) {
+  if (FProcUpdate) return;
+  if (Value) {
+    ++FHeaderUpdateCount;
+    ++FUpdateCount;
+    ++FChangeStamp;
+  } else {
+    --FUpdateCount;
+    if (FHeaderUpdateCount > 0) --FHeaderUpdateCount;
+  }
+  if (FUpdateCount > 0 || Destroying() || ComponentState().Contains(csLoading)) return;
+  RunDeferredWork();
+}
+
+void TCustomVuXTree::RunDeferredWork() {
+  struct Guard {
+    bool& Flag;
+    explicit Guard(bool& F) : Flag(F) { Flag = true; }
+    ~Guard() { Flag = false; }
+  } guard(FProcUpdate);
+
+  TVuXTreeView* view = FView.get();
+  if (FSortRequired) {
+    TriggerSortBeginEvent();
+    Sort(true);
+    TriggerSortEndEvent();
+    FSortRequired = false;
+  }
+  if (FUpdated) {
+    if (view->FVisUpdated) {
+      CountVisibleRows();
+      view->FVisUpdated = false;
+    }
+    if (view->FClearVis) {
+      view->RebuildVisibleRows();
+      view->FClearVis = false;
+    }
+    view->RepaintFromFlags();
+    FUpdated = false;
+  }
+}
+
+void TCustomVuXTree::ResetUpdateCounter() {
+  if (FUpdateCount <= 0) {
+    FUpdateCount = 0;
+  } else {
+    FUpdateCount = 1;
+    SetIsUpdating(false);
+  }
+  FHeaderUpdateCount = 0;
+}
+
+// --- Flat list -------------------------------------------------------------------------------------------
+
+void TCustomVuXTree::FlatInsert(int Position, TVuXTreeItem* Item) {
+  FAllList.Insert(Position, Item);
+  Item->FAbsIndexHint = Position;
+}
+
+void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) { Item->FAbsIndexHint = FAllList.Add(Item); }
+
+void TCustomVuXTree::FlatDelete(int Position) { FAllList.Delete(Position); }
+
+void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
+  // A move to the very end goes through a temporary nil entry.
+  const int count = FAllList.Count();
+  if (NewStart == count) FAllList.SetCount(count + 1);
+  FAllList.MoveRange(CurStart, CurEnd, NewStart);
+  if (NewStart == count) FAllList.SetCount(count);
+}
+
+int TCustomVuXTree::FlatIndexOf(const TVuXTreeItem* Item) const {
+  int position = FindNearHint(FAllList, Item, Item->FAbsIndexHint);
+  if (position >= 0) Item->FAbsIndexHint = position;
+  return position;
+}
+
+// --- Visible rows -----------------------------------------------------------------------------------------
+
+void TCustomVuXTree::EnsureVisRows() const {
+  if (FVisStamp == FChangeStamp && FVisRowOfAbs.size() == size_t(FAllList.Count())) return;
+  const int n = FAllList.Count();
+  FVisRowOfAbs.assign(size_t(n), -1);
+  FAbsOfVisRow.clear();
+  int i = 0;
+  while (i < n) {
+    TVuXTreeItem* item = AsItem(FAllList.Get(i));
+    bool counts = !(FFilteredVisibility && item->Hidden());
+    if (counts) {
+      FVisRowOfAbs[size_t(i)] = int(FAbsOfVisRow.size());
+      FAbsOfVisRow.push_back(i);
+    }
+    if (!counts || !item->Expanded()) {
+      int last = FlatIndexOf(item->GetLastSubItem());
+      i = last + 1;
+    } else {
+      ++i;
+    }
+  }
+  FVisStamp = FChangeStamp;
+}
+
+int TCustomVuXTree::VisRowOf(const TVuXTreeItem* Item) const {
+  int abs = FlatIndexOf(Item);
+  if (abs < 0) return -1;
+  EnsureVisRows();
+  return FVisRowOfAbs[size_t(abs)];
+}
+
+TVuXTreeItem* TCustomVuXTree::ItemAtVisRow(int Row) const {
+  if (Row < 0 || Row >= FTotalVisCount) return nullptr;
+  EnsureVisRows();
+  if (Row >= int(FAbsOfVisRow.size())) return nullptr;
+  return AsItem(FAllList.Get(FAbsOfVisRow[size_t(Row)]));
+}
+
+void TCustomVuXTree::CountVisibleRows() {
+  EnsureVisRows();
+  FTotalVisCount = int(FAbsOfVisRow.size());
+}
+
+void TCustomVuXTree::SetFilteredVisibility(bool Value) {
+  if (FFilteredVisibility == Value) return;
+  TVuXTreeLock lock(this);
+  FFilteredVisibility = Value;
+  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
+  FUpdated = true;
+}
+
+// --- Focus and selection -------------------------------------------------------------------------------------
+
+bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !Destroying(); }
+
+void TCustomVuXTree::SetFireFocusEvents(bool Value) {
+  if (Value) --FFireFocusEvents;
+  else ++FFireFocusEvents;
+}
+
+void TCustomVuXTree::DoChanging(TVuXTreeItem* Item, bool& AllowChange) {
+  if (OnChanging) OnChanging(this, Item, AllowChange);
+}
+
+void TCustomVuXTree::SelectItemLow(TVuXTreeItem* Item, bool Select) {
+  if (!Item) return;
+  Item->Cells()->SelectAll(Select);
+  Item->Cells()->SetCurrentColumn(Select ? 0 : -1);
+}
+
+void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
+  if (!Item) return;
+  bool was = Item->Selected();
+  SelectItemLow(Item, Value);
+  if (FSelectedList) {
+    int i = FSelectedList->IndexOf(Item);
+    if (Value && i < 0) FSelectedList->Add(Item);
+    if (!Value && i >= 0) FSelectedList->Delete(i);
+  }
+  if (!Value && FView->FSelected == Item && MultiSelect()) FView->FSelected = nullptr;
+  if (was != Value && !Destroying()) TriggerItemSelectedChangeEvent(Item);
+}
+
+bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed) {
+  TVuXTreeView* view = FView.get();
+  if (Item == view->FFocused) return false;
+  bool allow = Forced;
+  if (!OnChanging || !FireFocusEvents()) allow = true;
+  else DoChanging(Item, allow);
+  if (!Forced && !allow) return false;
+  {
+    TVuXTreeLock lock(this);
+    if (TVuXTreeItem* old = view->FFocused) {
+      old->SetBoolDataBit(TVuXTreeItem::ibFocused, false);
+      if (!MultiSelect()) SelectItemLow(old, false);
+      view->FFocused = nullptr;
+      if (FAutoExpand && Item && FAutoCollapse) {
+        for (TVuXTreeItem* p = old; p; p = p->Parent())
+          if (!Item->IsUnder(p) && p->Expanded()) p->Collapse(false);
+      }
+      FUpdated = true;
+    }
+    view->FFocused = Item;
+    if (Item && !Item->Selected()) {
+      if (MultiSelect()) SetItemSelected(Item, true);
+      else SelectItemLow(Item, true);
+      view->FSelected = Item;
+      view->FSelChange = true;
+    } else if (!Item && !MultiSelect()) {
+      view->FSelected = nullptr;
+    }
+    if (Item) {
+      Item->SetBoolDataBit(TVuXTreeItem::ibFocused, true);
+      if (FAutoExpand && !Item->Expanded()) Item->Expand(false);
+    }
+    if (FireFocusEvents()) TriggerItemFocusedEvent();
+    FUpdated = true;
+  }
+  return true;
+}
+
+void TCustomVuXTree::SetSelected(TVuXTreeItem* Item) {
+  if (MultiSelect()) {
+    if (!Item && FAlwaysKeepSelection && SelectedCount() < 2) return;
+    if (TVuXTreeItem* old = FView->FSelected) SetItemSelected(old, false);
+    FView->FSelected = Item;
+    if (Item && !Item->Selected()) SetItemSelected(Item, true);
+    SetItemFocused(Item);
+  } else {
+    if (!Item && FAlwaysKeepSelection) return;
+    SetItemFocused(Item);
+  }
+}
+
+int TCustomVuXTree::SelectedCount() const {
+  if (FSelectedList) return FSelectedList->Count();
+  return FView->FFocused ? 1 : 0;
+}
+
+void TCustomVuXTree::SetMultiSelect(bool Value) {
+  if (MultiSelect() == Value) return;
+  TVuXTreeLock lock(this);
+  if (Value) {
+    FSelectedList = std::make_unique<TPyxObjectList>();
+    if (FView->FSelected) FSelectedList->Add(FView->FSelected);
+  } else {
+    DeselectAll(true);
+    FSelectedList.reset();
+    if (TVuXTreeItem* focused = FView->FFocused) {
+      SelectItemLow(focused, true);
+      FView->FSelected = focused;
+    }
+  }
+  FUpdated = true;
+}
+
+void TCustomVuXTree::DeselectAll(bool Notification) {
+  if (!FSelectedList) return;
+  TVuXTreeLock lock(this);
+  while (FSelectedList->Count() > 0) {
+    TVuXTreeItem* item = AsItem(FSelectedList->Get(0));
+    bool was = item->Selected();
+    FView->FSelChange = true;
+    SelectItemLow(item, false);
+    FSelectedList->Delete(0);
+    if (FView->FSelected == item) FView->FSelected = nullptr;
+    if (was && Notification) TriggerItemSelectedChangeEvent(item);
+  }
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+// --- Whole-tree operations ----------------------------------------------------------------------------------------
+
+void TCustomVuXTree::FullExpand() {
+  if (FItems->RootCount() == 0) return;
+  TVuXTreeLock lock(this);
+  for (int i = 0; i < FItems->RootCount(); ++i) FItems->RootItem(i)->Expand(true);
+}
+
+void TCustomVuXTree::FullCollapse() {
+  if (FItems->RootCount() == 0) return;
+  TVuXTreeLock lock(this);
+  for (int i = 0; i < FItems->RootCount(); ++i) FItems->RootItem(i)->Collapse(true);
+}
+
+TVuXTreeItem* TCustomVuXTree::TopItem() const {
+  const TPyxObjectList& rows = FView->VisibleRows();
+  return rows.Count() ? AsItem(rows.Get(0)) : nullptr;
+}
+
+void TCustomVuXTree::SetTopItem(TVuXTreeItem* Item) {
+  if (!Item) throw EVuTreeError(SVuTreeItemNotSpecified);
+  SetTopIndex(Item->VisIndex());
+}
+
+void TCustomVuXTree::EnsureVisible(TVuXTreeItem* Item) {
+  if (!Item) return;
+  int row = Item->VisIndex();
+  if (row < 0) return;
+  if (row < TopIndex()) SetTopIndex(row);
+  else if (row >= TopIndex() + FView->VisibleRowCount())
+    SetTopIndex(row - FView->VisibleRowCount() + 1);
+}
+
+int TCustomVuXTree::IndexInView(TVuXTreeItem* Item) const {
+  return Item ? FView->VisibleRows().IndexOf(Item) : -1;
+}
+
+bool TCustomVuXTree::SetByFullName(const String& FullName, QChar Separator,
+                                   TVuXTreeItem* StartItem) {
+  String path = FullName;
+  if (path.startsWith(Separator)) path.remove(0, 1);
+  int sep = path.indexOf(Separator);
+  String segment = sep < 0 ? path : path.left(sep);
+  if (segment.isEmpty()) return false;
+  String rest = sep < 0 ? String() : path.mid(sep + 1);
+  TVuXTreeItem* parent = StartItem ? StartItem : FItems->Root();
+  for (int i = 0; i < parent->Count(); ++i) {
+    TVuXTreeItem* child = parent->Children(i);
+    if (child->Text() != segment) continue;
+    if (!rest.isEmpty()) {
+      if (SetByFullName(rest, Separator, child)) return true;
+      continue;
+    }
+    DeselectAll(true);
+    SetSelected(child);
+    SetItemFocused(child);
+    child->SetFullyExpanded(true);
+    if (TVuXTreeItem* p = child->Parent()) p->SetFullyExpanded(true);
+    return true;
+  }
+  return false;
+}
+
+void TCustomVuXTree::SaveStringsToStream(TStream& Stream) {
+  for (int i = 0; i < FAllList.Count(); ++i) {
+    TVuXTreeItem* item = AsItem(FAllList.Get(i));
+    String line = String(std::max(0, item->Level() - 1), u' ') + item->Text() + sLineBreak;
+    for (QChar c : line) Stream.WriteWord(c.unicode());
+  }
+}
+
+void TCustomVuXTree::Assign(TPersistent* Source) {
+  if (auto* tree = dynamic_cast<TCustomVuXTree*>(Source)) {
+    TVuXTreeLock lock(this);
+    FItems->Assign(tree->FItems.get());
+    FDeselectChildrenOnCollapse = tree->FDeselectChildrenOnCollapse;
+    FAlwaysKeepSelection = tree->FAlwaysKeepSelection;
+    FAutoExpand = tree->FAutoExpand;
+    FShowColumns = tree->FShowColumns;
+    FUpdated = true;
+    FView->FHRange = -1;
+    FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
+    return;
+  }
+  TComponent::Assign(Source);
+}
+
+void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
+  if ((FSortMode == smAdd || FSortMode == smAddClick) &&
+      (FSortSection == FMainTreeColumn || FSortSection == -1)) {
+    if (IsUpdating()) {
+      FSortRequired = true;
+    } else {
+      TriggerSortBeginEvent();
+      Sort(false);
+      TriggerSortEndEvent();
+    }
+  }
+}
+
+void TCustomVuXTree::Sort(bool) {}
+
+// --- Trigger operations ---------------------------------------------------------------------------------------------
+
+void TCustomVuXTree::TriggerItemCreatedEvent(TVuXTreeItem* Item) {
+  if (OnItemCreated) OnItemCreated(this, Item);
+}
+void TCustomVuXTree::TriggerItemDeletionEvent(TVuXTreeItem* Item) {
+  if (OnItemDeletion) OnItemDeletion(this, Item);
+}
+void TCustomVuXTree::TriggerItemExpandingEvent(TVuXTreeItem* Item, bool& CanProcess) {
+  if (OnItemExpanding) OnItemExpanding(this, Item, CanProcess);
+}
+void TCustomVuXTree::TriggerItemCollapsingEvent(TVuXTreeItem* Item, bool& CanProcess) {
+  if (OnItemCollapsing) OnItemCollapsing(this, Item, CanProcess);
+}
+void TCustomVuXTree::TriggerItemExpandEvent(TVuXTreeItem* Item) {
+  if (OnItemExpand) OnItemExpand(this, Item);
+}
+void TCustomVuXTree::TriggerItemCollapseEvent(TVuXTreeItem* Item) {
+  if (OnItemCollapse) OnItemCollapse(this, Item);
+}
+void TCustomVuXTree::TriggerItemChangeEvent(TVuXTreeItem* Item, TItemChangeMode Mode) {
+  if (OnItemChange) OnItemChange(this, Item, Mode);
+}
+void TCustomVuXTree::TriggerItemFocusedEvent() {
+  if (OnItemFocused) OnItemFocused(this);
+}
+void TCustomVuXTree::TriggerItemSelectedChangeEvent(TVuXTreeItem* Item) {
+  if (OnItemSelectedChange && !Destroying()) OnItemSelectedChange(this, Item);
+}
+void TCustomVuXTree::TriggerAfterSelectionChangeEvent() {
+  if (OnAfterSelectionChange) OnAfterSelectionChange(this);
+}
+void TCustomVuXTree::TriggerSortBeginEvent() {
+  if (OnSortBegin) OnSortBegin(this);
+}
+void TCustomVuXTree::TriggerSortEndEvent() {
+  if (OnSortEnd) OnSortEnd(this);
+}

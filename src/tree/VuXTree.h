@@ -1,0 +1,245 @@
+#pragma once
+// TCustomVuXTree: the tree-grid control frame.
+//
+// Call flow of a change: an operation takes the update lock (SetIsUpdating
+// true), changes items, sets FUpdated and the view's invalidation flags, and
+// releases the lock; the outermost release runs the deferred work once, in a
+// fixed order: line height, horizontal extent, pending sort, visible-row
+// count, scroll bars, rows on screen, column auto-size, scroll bars again,
+// repaint. Work done inside the deferred work takes the lock again, and its
+// inner releases find FProcUpdate set and return.
+//
+// The frame is a component for now; it becomes the windowed control (with
+// header, scroll bars and themed base) as those pieces arrive.
+
+#include "containers/PyxObjectList.h"
+#include "tree/TreeTypes.h"
+#include "tree/VuXTreeItems.h"
+#include "tree/VuXTreeView.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
+
+class TVuXTreeHeaderLock;
+
+class TCustomVuXTree : public TComponent {
+ public:
+  explicit TCustomVuXTree(TComponent* AOwner);
+  // Creates the collection for a given item class before the rest.
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass);
+  ~TCustomVuXTree() override;
+
+  // --- Update lock ---------------------------------------------------------------------
+  bool IsUpdating() const { return FUpdateCount > 0 || FProcUpdate; }
+  void SetIsUpdating(bool Value);
+  int UpdateCount() const { return FUpdateCount; }
+  void ResetUpdateCounter();
+  // Header lock depth (the header's own lock follows the tree's).
+  int HeaderUpdateCount() const { return FHeaderUpdateCount; }
+
+  // --- Pieces ------------------------------------------------------------------------------
+  TVuXTreeItems* Items() const { return FItems.get(); }
+  void SetItems(TVuXTreeItems* Value);
+  TVuXTreeView* View() const { return FView.get(); }
+  const TPyxObjectList& AllList() const { return FAllList; }
+
+  // --- Settings the structure depends on -------------------------------------------------
+  TVirtualityLevel VirtualityLevel() const { return FVirtualityLevel; }
+  void SetVirtualityLevel(TVirtualityLevel Value) { FVirtualityLevel = Value; }
+  bool FilteredVisibility() const { return FFilteredVisibility; }
+  void SetFilteredVisibility(bool Value);
+  TSortModes SortMode() const { return FSortMode; }
+  void SetSortMode(TSortModes Value) { FSortMode = Value; }
+  int SortSection() const { return FSortSection; }
+  void SetSortSection(int Value) { FSortSection = Value; }
+  int MainTreeColumn() const { return FMainTreeColumn; }
+  bool ShowColumns() const { return FShowColumns; }
+  bool MultiSelect() const { return FSelectedList != nullptr; }
+  void SetMultiSelect(bool Value);
+  bool AlwaysKeepSelection() const { return FAlwaysKeepSelection; }
+  void SetAlwaysKeepSelection(bool Value) { FAlwaysKeepSelection = Value; }
+  bool AutoExpand() const { return FAutoExpand; }
+  void SetAutoExpand(bool Value) { FAutoExpand = Value; }
+  bool AutoCollapse() const { return FAutoCollapse; }
+  void SetAutoCollapse(bool Value) { FAutoCollapse = Value; }
+  bool MoveFocusOnCollapse() const { return FMoveFocusOnCollapse; }
+  void SetMoveFocusOnCollapse(bool Value) { FMoveFocusOnCollapse = Value; }
+  bool DeselectChildrenOnCollapse() const { return FDeselectChildrenOnCollapse; }
+  void SetDeselectChildrenOnCollapse(bool Value) { FDeselectChildrenOnCollapse = Value; }
+  bool AdjustMultilineHeight() const { return FAdjustMultilineHeight; }
+  bool RowSelect() const { return FRowSelect; }
+
+  // --- Counters ---------------------------------------------------------------------------------
+  int TotalVisCount() const { return FTotalVisCount; }
+  int TotalHiddenCount() const { return FTotalHiddenCount; }
+  int TotalVarHeightCount() const { return FTotalVarHeightCount; }
+  bool Collapsing() const { return FCollapsing; }
+
+  // --- Focus and selection ------------------------------------------------------------------
+  TVuXTreeItem* ItemFocused() const { return FView->FFocused; }
+  void SetItemFocused(TVuXTreeItem* Item) { DoSetFocused(Item, false, false); }
+  TVuXTreeItem* Selected() const { return FView->FSelected; }
+  void SetSelected(TVuXTreeItem* Item);
+  int SelectedCount() const;
+  bool FireFocusEvents() const;
+  void SetFireFocusEvents(bool Value);
+  void DeselectAll(bool Notification);
+  // Changes the focus; Forced changes cannot be refused. Returns whether the
+  // focus moved.
+  bool DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed);
+  // Selects or deselects an item's cells without touching any list or event.
+  void SelectItemLow(TVuXTreeItem* Item, bool Select);
+  // Adds or removes an item from the multi-selection list.
+  void SetItemSelected(TVuXTreeItem* Item, bool Value);
+
+  // --- Whole-tree operations ----------------------------------------------------------------------
+  virtual void FullExpand();
+  virtual void FullCollapse();
+  TVuXTreeItem* TopItem() const;
+  void SetTopItem(TVuXTreeItem* Item);
+  int TopIndex() const { return FView->TopIndex(); }
+  void SetTopIndex(int Value) { FView->SetTopIndex(Value); }
+  void EnsureVisible(TVuXTreeItem* Item);
+  bool SetByFullName(const String& FullName, QChar Separator, TVuXTreeItem* StartItem);
+  void SaveStringsToStream(TStream& Stream);
+  bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
+  int IndexInView(TVuXTreeItem* Item) const;
+  void Assign(TPersistent* Source) override;
+  bool Destroying() const { return ComponentState().Contains(csDestroying); }
+
+  // --- Events ------------------------------------------------------------------------------------
+  TVuXOnItemExpandEvent OnItemCreated;
+  TVuXOnItemExpandEvent OnItemDeletion;
+  TVuXOnItemExpanding OnItemExpanding;
+  TVuXOnItemExpanding OnItemCollapsing;
+  TVuXOnItemExpandEvent OnItemExpand;
+  TVuXOnItemExpandEvent OnItemCollapse;
+  TVuXOnItemChangeEvent OnItemChange;
+  TVuXTreeChangingEvent OnChanging;
+  TNotifyEvent OnItemFocused;
+  TVuXOnItemExpandEvent OnItemSelectedChange;
+  TNotifyEvent OnAfterSelectionChange;
+  TNotifyEvent OnSortBegin;
+  TNotifyEvent OnSortEnd;
+
+  // --- Trigger operations (do nothing without a handler) ---------------------------------------
+  virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
+  virtual void TriggerItemDeletionEvent(TVuXTreeItem* Item);
+  virtual void TriggerItemExpandingEvent(TVuXTreeItem* Item, bool& CanProcess);
+  virtual void TriggerItemCollapsingEvent(TVuXTreeItem* Item, bool& CanProcess);
+  virtual void TriggerItemExpandEvent(TVuXTreeItem* Item);
+  virtual void TriggerItemCollapseEvent(TVuXTreeItem* Item);
+  virtual void TriggerItemChangeEvent(TVuXTreeItem* Item, TItemChangeMode Mode);
+  virtual void TriggerItemFocusedEvent();
+  virtual void TriggerItemSelectedChangeEvent(TVuXTreeItem* Item);
+  virtual void TriggerAfterSelectionChangeEvent();
+  virtual void TriggerSortBeginEvent();
+  virtual void TriggerSortEndEvent();
+  virtual void DoChanging(TVuXTreeItem* Item, bool& AllowChange);
+
+  // Sorts the children lists (the sorting machinery fills this in).
+  virtual void Sort(bool Recursive);
+  // Recounts TotalVisCount over the flat list, skipping collapsed branches.
+  void CountVisibleRows();
+  // Empty when the structure is consistent, else what is wrong.
+  String CheckInvariants() const;
+
+ protected:
+  virtual TVuXTreeItems* CreateItems();
+  virtual TVuXTreeView* CreateView();
+  // Auto-size of the main column after expanding or collapsing.
+  virtual void AutoSizeMainColumn() {}
+
+ private:
+  friend class TVuXTreeItems;
+  friend class TVuXTreeItem;
+
+  void Construct();
+  void RunDeferredWork();
+  void SortOnAdd(TVuXTreeItem* Item);
+
+  // Flat-list edits go through these so the remembered positions stay close.
+  void FlatInsert(int Position, TVuXTreeItem* Item);
+  void FlatAppend(TVuXTreeItem* Item);
+  void FlatDelete(int Position);
+  void FlatMoveRange(int CurStart, int CurEnd, int NewStart);
+  int FlatIndexOf(const TVuXTreeItem* Item) const;
+  // Visible-row numbering, rebuilt when any lock was taken since.
+  void EnsureVisRows() const;
+  int VisRowOf(const TVuXTreeItem* Item) const;
+  TVuXTreeItem* ItemAtVisRow(int Row) const;
+
+  std::unique_ptr<TVuXTreeItems> FItems;
+  std::unique_ptr<TVuXTreeView> FView;
+  TPyxObjectList FAllList;
+  std::unique_ptr<TPyxObjectList> FSelectedList;
+
+  // Counts lock acquisitions; the visible-row cache is valid for one value.
+  unsigned FChangeStamp = 1;
+  mutable unsigned FVisStamp = 0;
+  mutable std::vector<int> FVisRowOfAbs;  // -1 when not on a visible row
+  mutable std::vector<int> FAbsOfVisRow;
+
+  int FUpdateCount = 0;
+  int FHeaderUpdateCount = 0;
+  bool FProcUpdate = false;
+  bool FUpdated = false;
+  bool FSortRequired = false;
+  bool FColumnSizeUpdate = false;
+  int FInSorting = 0;
+  int FFireFocusEvents = 0;
+  int FTotalVisCount = 0;
+  int FTotalHiddenCount = 0;
+  int FTotalVarHeightCount = 0;
+  bool FCollapsing = false;
+
+  TVirtualityLevel FVirtualityLevel = vlNone;
+  bool FFilteredVisibility = false;
+  TSortModes FSortMode = smNone;
+  int FSortSection = 0;
+  int FMainTreeColumn = 0;
+  bool FShowColumns = false;
+  bool FAlwaysKeepSelection = true;
+  bool FAutoExpand = false;
+  bool FAutoCollapse = false;
+  bool FMoveFocusOnCollapse = true;
+  bool FDeselectChildrenOnCollapse = false;
+  bool FAdjustMultilineHeight = false;
+  bool FRowSelect = true;
+};
+
+// The published form of the tree.
+class TVuXTree : public TCustomVuXTree {
+ public:
+  using TCustomVuXTree::TCustomVuXTree;
+};
+
+// Holds the tree's update lock for a scope, releasing it on every path.
+// When an exception is already unwinding, a failure of the deferred work is
+// dropped so that the first exception reaches the caller.
+class TVuXTreeLock {
+ public:
+  explicit TVuXTreeLock(TCustomVuXTree* Tree)
+      : FTree(Tree), FExceptions(std::uncaught_exceptions()) {
+    if (FTree) FTree->SetIsUpdating(true);
+  }
+  ~TVuXTreeLock() noexcept(false) {
+    if (!FTree) return;
+    if (std::uncaught_exceptions() > FExceptions) {
+      try {
+        FTree->SetIsUpdating(false);
+      } catch (...) {
+      }
+    } else {
+      FTree->SetIsUpdating(false);
+    }
+  }
+  TVuXTreeLock(const TVuXTreeLock&) = delete;
+  TVuXTreeLock& operator=(const TVuXTreeLock&) = delete;
+
+ private:
+  TCustomVuXTree* FTree;
+  int FExceptions;
+};

@@ -1,0 +1,342 @@
+// Identity, indexes, navigation and stored data of an item. The structural
+// operations live in VuXTreeItemStructure.cpp.
+
+#include "tree/VuXTreeItem.h"
+
+#include "cells/VuXCellStyle.h"
+#include "cells/VuXTreeCell.h"
+#include "containers/PyxArray.h"
+#include "containers/PyxObjectList.h"
+#include "tree/PositionHint.h"
+#include "tree/VuXTree.h"
+#include "tree/VuXTreeItems.h"
+
+namespace {
+TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
+}  // namespace
+
+TVuXTreeItem::TVuXTreeItem(TCustomVuXTree* AOwner) : FOwner(AOwner) {
+  FCells = CreateCellRow();
+  AllocStaticDataEx();
+}
+
+TVuXTreeItem::~TVuXTreeItem() {
+  delete FCells;
+  delete FChildren;
+  delete FVirtStyle;
+  if (FStaticData) {
+    delete FStaticData->FCellStyle;
+    delete FStaticData;
+  }
+  delete FStaticDataEx;
+  delete FHTMLDataArray;
+}
+
+TVuXTreeCell* TVuXTreeItem::CreateCell() { return new TVuXTreeCell(this); }
+
+TVuXTreeCellRow* TVuXTreeItem::CreateCellRow() { return new TVuXTreeCellRow(this); }
+
+void TVuXTreeItem::AllocStaticDataEx() {
+  if (!FStaticDataEx) {
+    FStaticDataEx = new TVuXTreeItemStaticDataEx;
+    FStaticDataEx->ItemRef = this;
+  }
+}
+
+void TVuXTreeItem::CreateChildrenList() {
+  if (!FChildren) FChildren = new TPyxObjectList;
+}
+
+void TVuXTreeItem::FreeChildrenListIfEmpty() {
+  if (FChildren && FChildren->Count() == 0) {
+    delete FChildren;
+    FChildren = nullptr;
+  }
+}
+
+// --- Identity and indexes ------------------------------------------------------------------
+
+TVuXTreeItem* TVuXTreeItem::Parent() const {
+  return (FParent && FParent != FRoot) ? FParent : nullptr;
+}
+
+int TVuXTreeItem::Level() const {
+  int level = -1;
+  for (const TVuXTreeItem* p = this; p && p != p->FRoot; p = p->FParent) ++level;
+  return level;
+}
+
+TVuXTreeItem* TVuXTreeItem::Ancestor() const {
+  if (IsRoot()) return nullptr;
+  const TVuXTreeItem* p = this;
+  while (p->FParent && p->FParent != FRoot) p = p->FParent;
+  return const_cast<TVuXTreeItem*>(p);
+}
+
+int TVuXTreeItem::Index() const {
+  if (!FParent || !FParent->FChildren) return -1;
+  return FParent->ChildIndexOf(this);
+}
+
+void TVuXTreeItem::ChildAdd(TVuXTreeItem* Child) {
+  CreateChildrenList();
+  Child->FSiblingIndexHint = FChildren->Add(Child);
+}
+
+void TVuXTreeItem::ChildInsert(int Index, TVuXTreeItem* Child) {
+  CreateChildrenList();
+  FChildren->Insert(Index, Child);
+  Child->FSiblingIndexHint = Index;
+}
+
+void TVuXTreeItem::ChildDelete(int Index) {
+  FChildren->Delete(Index);
+  FreeChildrenListIfEmpty();
+}
+
+int TVuXTreeItem::ChildIndexOf(const TVuXTreeItem* Child) const {
+  if (!FChildren || !Child) return -1;
+  int index = FindNearHint(*FChildren, Child, Child->FSiblingIndexHint);
+  if (index >= 0) Child->FSiblingIndexHint = index;
+  return index;
+}
+
+void TVuXTreeItem::SetIndex(int Value) {
+  int current = Index();
+  if (Value == current) return;
+  if (!FParent || Value < 0 || Value > FParent->Count() - 1)
+    throw EVuTreeError(SVuTreeIndexOutOfBounds);
+  MoveToIns(Parent(), Value);
+}
+
+int TVuXTreeItem::AbsoluteIndex() const { return FList ? FList->GetAbsIndex(this) : -1; }
+
+int TVuXTreeItem::VisIndex() const { return FList ? FList->GetVisIndex(this) : -1; }
+
+int TVuXTreeItem::Count() const { return FChildren ? FChildren->Count() : 0; }
+
+int TVuXTreeItem::ChildrenCount() const {
+  // The branch is contiguous in the flat list, so its size is a difference of
+  // positions; the root's branch is the whole list.
+  if (!FChildren) return 0;
+  if (IsRoot()) return FOwner ? FOwner->FAllList.Count() : 0;
+  int first = AbsoluteIndex();
+  int last = GetLastSubItem()->AbsoluteIndex();
+  if (first >= 0 && last >= 0) return last - first;
+  int n = 0;
+  for (int i = 0; i < Count(); ++i) n += 1 + Children(i)->ChildrenCount();
+  return n;
+}
+
+bool TVuXTreeItem::HasChildren() const { return FChildren && FChildren->Count() > 0; }
+
+bool TVuXTreeItem::HasVisibleChildren() const {
+  if (!FOwner || !FOwner->FilteredVisibility()) return HasChildren();
+  for (int i = 0; i < Count(); ++i)
+    if (!Children(i)->Hidden()) return true;
+  return false;
+}
+
+TVuXTreeItem* TVuXTreeItem::Children(int Index) const {
+  return FChildren ? AsItem(FChildren->Get(Index)) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetChildByIndex(int Index) const {
+  if (Index < 0 || !FChildren || Index >= FChildren->Count())
+    throw EVuTreeError(SVuTreeIndexOutOfBounds);
+  return AsItem(FChildren->Get(Index));
+}
+
+bool TVuXTreeItem::IsVisible() const {
+  bool filtered = FOwner && FOwner->FilteredVisibility();
+  if (filtered && Hidden()) return false;
+  if (IsRoot() || !FParent || FParent->IsRoot()) return true;
+  return FParent->IsVisible() && FParent->Expanded();
+}
+
+bool TVuXTreeItem::FullyExpanded() const {
+  for (const TVuXTreeItem* p = this; p && !p->IsRoot(); p = p->FParent)
+    if (!p->Expanded() && p->HasChildren()) return false;
+  return true;
+}
+
+void TVuXTreeItem::SetFullyExpanded(bool Value) {
+  if (!Value) return;
+  // Each ancestor is expanded once, not recursively, up to and including the root.
+  for (TVuXTreeItem* p = this; p; p = p->FParent) {
+    if (!p->Expanded()) p->Expand(false);
+    if (p->IsRoot()) break;
+  }
+}
+
+bool TVuXTreeItem::IsUnder(const TVuXTreeItem* Item) const {
+  if (!Item) return false;
+  for (const TVuXTreeItem* p = this; p && !p->IsRoot(); p = p->FParent)
+    if (p == Item) return true;
+  return false;
+}
+
+int TVuXTreeItem::IndexOf(const TVuXTreeItem* Item) const {
+  return (Item && Item->IsUnder(this)) ? Item->Index() : -1;
+}
+
+bool TVuXTreeItem::IsFirstChild() const {
+  return FParent && FParent->FChildren && FParent->FChildren->Count() > 0 &&
+         FParent->FChildren->Get(0) == this;
+}
+
+bool TVuXTreeItem::IsLastChild() const {
+  return FParent && FParent->FChildren && FParent->FChildren->Last() == this;
+}
+
+// --- Navigation -------------------------------------------------------------------------------
+
+TVuXTreeItem* TVuXTreeItem::GetFirstChild() const {
+  return HasChildren() ? AsItem(FChildren->Get(0)) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetLastChild() const {
+  return HasChildren() ? AsItem(FChildren->Last()) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetFirstVisibleChild() const {
+  if (!FOwner || !FOwner->FilteredVisibility()) return GetFirstChild();
+  for (int i = 0; i < Count(); ++i)
+    if (!Children(i)->Hidden()) return Children(i);
+  return nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetNextChild(const TVuXTreeItem* Child) const {
+  if (!Child) return nullptr;
+  int i = Child->Index();
+  return (i >= 0 && i + 1 < Count()) ? Children(i + 1) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetPrevChild(const TVuXTreeItem* Child) const {
+  if (!Child) return nullptr;
+  int i = Child->Index();
+  return i > 0 ? Children(i - 1) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetFirstSibling() const {
+  return (FParent && !IsRoot()) ? FParent->GetFirstChild() : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetLastSibling() const {
+  return (FParent && !IsRoot()) ? FParent->GetLastChild() : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetNextSibling() const {
+  return (FParent && !IsRoot()) ? FParent->GetNextChild(this) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetPrevSibling() const {
+  return (FParent && !IsRoot()) ? FParent->GetPrevChild(this) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetLastSubItem() const {
+  const TVuXTreeItem* p = this;
+  while (p->HasChildren()) p = p->GetLastChild();
+  return const_cast<TVuXTreeItem*>(p);
+}
+
+TVuXTreeItem* TVuXTreeItem::GetNext() const {
+  if (!FOwner) return nullptr;
+  if (IsRoot()) return FOwner->FAllList.Count() ? AsItem(FOwner->FAllList.Get(0)) : nullptr;
+  int i = AbsoluteIndex();
+  return (i >= 0 && i + 1 < FOwner->FAllList.Count()) ? AsItem(FOwner->FAllList.Get(i + 1))
+                                                       : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetPrev() const {
+  if (!FOwner || IsRoot()) return nullptr;
+  int i = AbsoluteIndex();
+  return i > 0 ? AsItem(FOwner->FAllList.Get(i - 1)) : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetNextVisible() const {
+  TVuXTreeItem* p = GetNext();
+  while (p && !p->IsVisible()) p = p->GetNext();
+  return p;
+}
+
+TVuXTreeItem* TVuXTreeItem::GetPrevVisible() const {
+  TVuXTreeItem* p = GetPrev();
+  while (p && !p->IsVisible()) p = p->GetPrev();
+  return p;
+}
+
+// --- Data ---------------------------------------------------------------------------------------
+
+String TVuXTreeItem::Text() const { return FStaticData ? FStaticData->FText : String(); }
+
+void TVuXTreeItem::SetText(const String& Value) {
+  if (!FStaticData || FStaticData->FText == Value) return;
+  FStaticData->FText = Value;
+  // The main column's cell mirrors the main text.
+  if (FOwner && FCells) {
+    int main = FOwner->MainTreeColumn();
+    if (main >= 0 && main < FCells->Count() && FCells->Cell(main))
+      FCells->Cell(main)->SetText(Value);
+  }
+  if (FOwner && !IsRoot()) FOwner->TriggerItemChangeEvent(this, icmText);
+  RedrawItem(true);
+}
+
+String TVuXTreeItem::Hint() const { return FStaticData ? FStaticData->FHint : String(); }
+
+void TVuXTreeItem::SetHint(const String& Value) {
+  if (FStaticData) FStaticData->FHint = Value;
+}
+
+void TVuXTreeItem::SetHidden(bool Value) {
+  if (Hidden() == Value || IsRoot()) return;
+  TVuXTreeLock lock(FOwner);
+  SetBoolDataBit(ibHidden, Value);
+  if (FOwner) {
+    FOwner->FTotalHiddenCount += Value ? 1 : -1;
+    if (FOwner->FilteredVisibility()) {
+      FOwner->View()->FVisUpdated = true;
+      FOwner->View()->FClearVis = true;
+      FOwner->View()->FClearAll = true;
+    }
+    FOwner->FUpdated = true;
+  }
+}
+
+bool TVuXTreeItem::Selected() const { return FCells && FCells->AnySelected(); }
+
+void TVuXTreeItem::SetBoolDataBit(Cardinal Mask, bool Value) {
+  if (Value) FBoolData |= Mask;
+  else FBoolData &= ~Mask;
+}
+
+int TVuXTreeItem::VarHeightWeight() const {
+  int n = 0;
+  if (!OwnerHeight() || (Multiline() && FOwner && FOwner->AdjustMultilineHeight())) ++n;
+  if (IsHTML()) ++n;
+  return n;
+}
+
+void TVuXTreeItem::RedrawItem(bool) {
+  if (!FOwner || (FBoolData & ibDeleting) || IsRoot()) return;
+  if (!FOwner->IsUpdating() && FOwner->IsInView(this)) FOwner->View()->RepaintFromFlags();
+}
+
+void TVuXTreeItem::MakeVisible() {
+  if (FOwner) FOwner->EnsureVisible(this);
+}
+
+void TVuXTreeItem::AllocateStorage(int MaxItems) {
+  CreateChildrenList();
+  if (FChildren->Capacity() < MaxItems) FChildren->SetCapacity(MaxItems);
+}
+
+void TVuXTreeItem::InsertNewCell(int AIndex) {
+  if (AIndex < 0 || AIndex > FCells->Count()) AIndex = FCells->Count();
+  FCells->Insert(AIndex, CreateCell());
+}
+
+void TVuXTreeItem::DeleteCell(int AIndex) {
+  if (AIndex >= 0 && AIndex < FCells->Count()) FCells->Delete(AIndex);
+}

@@ -1,0 +1,189 @@
+#pragma once
+// TVuXTreeItem: one row of the tree.
+//
+// Structure: FParent is the root item for top-level items; FChildren (not
+// owning) exists only while the item has children; every item but the root
+// sits exactly once in the tree's flat list (FAllList) in depth-first
+// pre-order, so a branch is the contiguous range from the item to its last
+// sub-item. Every structural change runs inside the tree's update lock.
+
+#include "tree/TreeTypes.h"
+#include "tree/VuXTreeItemData.h"
+
+#include <memory>
+
+class TPyxObjectList;
+class TPyxArray;
+class TVuXTreeItems;
+class TVuXTreeCellRow;
+class TVuXTreeCell;
+class TVuXCellStyle;
+
+class TVuXTreeItem : public TPersistent {
+ public:
+  // Bits of FBoolData.
+  enum : Cardinal {
+    ibImageDrawn = 0x8,
+    ibImage2Drawn = 0x10,
+    ibWholeLine = 0x100,
+    ibDeleting = 0x800,
+    ibMultiline = 0x2000,
+    ibHidden = 0x4000,
+    ibEnabled = 0x8000,
+    ibIsHTML = 0x80000,
+    ibOwnerHeight = 0x100000,
+    ibSortPrepared = 0x200000,
+    ibFocused = 0x1000000,
+    ibExpanded = 0x2000000,
+    ibWordWrap = 0x4000000,
+  };
+  static constexpr Cardinal NewItemBoolData = 0x108000;
+  static constexpr Cardinal RootExtraBoolData = 0x2008000;
+  // Bits an assign does not copy: image-drawn flags, IsHTML and Focused.
+  static constexpr Cardinal AssignBoolDataMask = 0xFEF7FFE7;
+  static constexpr Cardinal HeightUnknown = 0xFFFF;
+
+  explicit TVuXTreeItem(TCustomVuXTree* AOwner);
+  ~TVuXTreeItem() override;
+
+  // --- Identity and indexes ------------------------------------------------------
+  TVuXTreeItem* Parent() const;  // nil for top-level items
+  TCustomVuXTree* Owner() const { return FOwner; }
+  TCustomVuXTree* TreeView() const { return FOwner; }
+  TVuXTreeItems* List() const { return FList; }
+  bool IsRoot() const { return FRoot == this; }
+  int Level() const;
+  TVuXTreeItem* Ancestor() const;
+  virtual int Index() const;
+  void SetIndex(int Value);
+  virtual int AbsoluteIndex() const;
+  int VisIndex() const;
+  int Count() const;
+  int ChildrenCount() const;
+  bool HasChildren() const;
+  bool HasVisibleChildren() const;
+  TVuXTreeItem* Children(int Index) const;
+  TVuXTreeItem* Item(int Index) const { return Children(Index); }
+  TVuXTreeItem* GetChildByIndex(int Index) const;
+  bool IsVisible() const;
+  bool FullyExpanded() const;
+  void SetFullyExpanded(bool Value);
+  bool IsUnder(const TVuXTreeItem* Item) const;
+  bool HasAsParent(const TVuXTreeItem* Item) const { return IsUnder(Item); }
+  int IndexOf(const TVuXTreeItem* Item) const;
+  bool IsFirstChild() const;
+  bool IsLastChild() const;
+
+  // --- Navigation -----------------------------------------------------------------
+  TVuXTreeItem* GetFirstChild() const;
+  TVuXTreeItem* GetLastChild() const;
+  TVuXTreeItem* GetFirstVisibleChild() const;
+  TVuXTreeItem* GetNextChild(const TVuXTreeItem* Child) const;
+  TVuXTreeItem* GetPrevChild(const TVuXTreeItem* Child) const;
+  TVuXTreeItem* GetFirstSibling() const;
+  TVuXTreeItem* GetLastSibling() const;
+  TVuXTreeItem* GetNextSibling() const;
+  TVuXTreeItem* GetPrevSibling() const;
+  TVuXTreeItem* GetLastSubItem() const;
+  virtual TVuXTreeItem* GetNext() const;
+  virtual TVuXTreeItem* GetPrev() const;
+  TVuXTreeItem* GetNextVisible() const;
+  TVuXTreeItem* GetPrevVisible() const;
+
+  // --- Structure ----------------------------------------------------------------------
+  virtual void Delete();
+  void Clear();
+  virtual void MoveTo(TVuXTreeItem* NewParent);
+  virtual void MoveToIns(TVuXTreeItem* NewParent, int AnIndex);
+  virtual void MoveToItem(TVuXTreeItem* Item, TNodeAttachMode Mode);
+  virtual void CopyTo(TVuXTreeItem* NewParent);
+  void Assign(TPersistent* Source) override;
+  void Expand(bool Recursive);
+  void Collapse(bool Recursive);
+  bool Expanded() const { return (FBoolData & ibExpanded) != 0; }
+  void SetExpanded(bool Value);
+  virtual void AllocateStorage(int MaxItems);
+  void InsertNewCell(int AIndex);
+  void DeleteCell(int AIndex);
+  void MakeVisible();
+
+  // --- Data (the full property set lives with the item's properties) --------------------
+  String Text() const;
+  virtual void SetText(const String& Value);
+  virtual String Hint() const;
+  void SetHint(const String& Value);
+  Pointer Data() const { return FData; }
+  void SetData(Pointer Value) { FData = Value; }
+  Integer Tag() const { return FTag; }
+  void SetTag(Integer Value) { FTag = Value; }
+  TObject* AnObject() const { return FObject; }
+  void SetAnObject(TObject* Value) { FObject = Value; }
+  std::shared_ptr<void> DataInterface() const { return FDataInterface; }
+  void SetDataInterface(std::shared_ptr<void> Value) { FDataInterface = std::move(Value); }
+  bool Hidden() const { return (FBoolData & ibHidden) != 0; }
+  void SetHidden(bool Value);
+  bool Enabled() const { return (FBoolData & ibEnabled) != 0; }
+  bool Focused() const { return (FBoolData & ibFocused) != 0; }
+  bool OwnerHeight() const { return (FBoolData & ibOwnerHeight) != 0; }
+  bool Multiline() const { return (FBoolData & ibMultiline) != 0; }
+  bool IsHTML() const { return (FBoolData & ibIsHTML) != 0; }
+  bool Selected() const;
+  TVuXTreeCellRow* Cells() const { return FCells; }
+  Cardinal BoolData() const { return FBoolData; }
+  void SetBoolDataBit(Cardinal Mask, bool Value);
+  TVuXTreeItemStaticData* StaticData() const { return FStaticData; }
+  TVuXTreeItemStaticDataEx* StaticDataEx() const { return FStaticDataEx; }
+  bool UseOwnStyle() const { return FUseOwnStyle; }
+  TRect TextRect() const { return FTextRect; }
+  void SetTextRect(const TRect& Value) { FTextRect = Value; }
+
+ protected:
+  virtual TVuXTreeCell* CreateCell();
+  virtual TVuXTreeCellRow* CreateCellRow();
+  // Repaint request for the item's row; ignored while the item is being deleted.
+  void RedrawItem(bool ADoCheck);
+
+ private:
+  friend class TVuXTreeItems;
+  friend class TCustomVuXTree;
+
+  void AllocStaticDataEx();
+  void CreateChildrenList();
+  // Children edits go through these so each child's remembered sibling
+  // position stays close.
+  void ChildAdd(TVuXTreeItem* Child);
+  void ChildInsert(int Index, TVuXTreeItem* Child);
+  void ChildDelete(int Index);
+  int ChildIndexOf(const TVuXTreeItem* Child) const;
+  void FreeChildrenListIfEmpty();
+  // Counts the item's contribution to TotalVarHeightCount (0, 1 or 2).
+  int VarHeightWeight() const;
+  void AssignFrom(TVuXTreeItem* Source);
+
+  TVuXCellStyle* FVirtStyle = nullptr;
+  TPyxArray* FHTMLDataArray = nullptr;
+  Pointer FData = nullptr;
+  Integer FTag = 0;
+  TObject* FObject = nullptr;
+  std::shared_ptr<void> FDataInterface;
+  Pointer FSortData = nullptr;
+  Integer FSortType = 0;
+  Integer FSortRef = 0;
+  TVuXTreeItemStaticData* FStaticData = nullptr;
+  TVuXTreeItemStaticDataEx* FStaticDataEx = nullptr;
+  Cardinal FComplexHeight = HeightUnknown;
+  TRect FTextRect;
+  TPyxObjectList* FChildren = nullptr;
+  TCustomVuXTree* FOwner = nullptr;
+  TVuXTreeItems* FList = nullptr;
+  Cardinal FBoolData = NewItemBoolData;
+  TVuXTreeItem* FParent = nullptr;
+  TVuXTreeItem* FRoot = nullptr;
+  TVuXTreeCellRow* FCells = nullptr;
+  bool FUseOwnStyle = false;
+  // Hint of this item's position in the flat list; checked before use.
+  mutable int FAbsIndexHint = -1;
+  mutable int FSiblingIndexHint = -1;
+};
+
+using TVuXTreeItemClass = std::function<TVuXTreeItem*(TCustomVuXTree* Tree)>;

@@ -1,0 +1,471 @@
+// The item collection: creating, linking, deleting, detaching and
+// re-attaching items, and the collection-level lookups.
+
+#include "tree/VuXTreeItems.h"
+
+#include "cells/VuXTreeCell.h"
+#include "containers/PyxObjectList.h"
+#include "tree/VuXTree.h"
+
+namespace {
+TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
+}  // namespace
+
+TVuXTreeItems::TVuXTreeItems(TCustomVuXTree* AOwner) : TVuXTreeItems(AOwner, nullptr) {}
+
+TVuXTreeItems::TVuXTreeItems(TCustomVuXTree* AOwner, TVuXTreeItemClass ItemClass)
+    : FOwner(AOwner), FItemClass(std::move(ItemClass)) {
+  FRoot = CreateItem(AOwner);
+  FRoot->FList = this;
+  FRoot->FParent = nullptr;
+  FRoot->FRoot = FRoot;
+  FRoot->FStaticData = new TVuXTreeItemStaticData;
+  FRoot->FBoolData |= TVuXTreeItem::RootExtraBoolData;
+}
+
+TVuXTreeItems::~TVuXTreeItems() {
+  // The tree is being destroyed: its lock is taken and never released.
+  if (FOwner) FOwner->FUpdateCount++;
+  // A deletion handler that fails here cannot be reported: the rest of the
+  // items go without the event rather than leak.
+  for (;;) {
+    try {
+      while (FRoot->HasChildren()) DeleteChild(FRoot->GetLastChild());
+      break;
+    } catch (...) {
+      FSilentDeletion = true;
+    }
+  }
+  delete FRoot;
+}
+
+TVuXTreeItem* TVuXTreeItems::CreateItem(TCustomVuXTree* Tree) {
+  return FItemClass ? FItemClass(Tree) : new TVuXTreeItem(Tree);
+}
+
+int TVuXTreeItems::Count() const { return FOwner ? FOwner->FAllList.Count() : 0; }
+
+TVuXTreeItem* TVuXTreeItems::Item(int Index) const {
+  if (!FOwner || Index < 0 || Index >= FOwner->FAllList.Count()) return nullptr;
+  return AsItem(FOwner->FAllList.Get(Index));
+}
+
+int TVuXTreeItems::VisCount() const { return FOwner ? FOwner->TotalVisCount() : 0; }
+
+TVuXTreeItem* TVuXTreeItems::ItemAsVis(int Index) const {
+  return FOwner ? FOwner->ItemAtVisRow(Index) : nullptr;
+}
+
+int TVuXTreeItems::GetAbsIndex(const TVuXTreeItem* Child) const {
+  return (Child && FOwner) ? FOwner->FlatIndexOf(Child) : -1;
+}
+
+int TVuXTreeItems::GetVisIndex(const TVuXTreeItem* Child) const {
+  return (Child && FOwner) ? FOwner->VisRowOf(Child) : -1;
+}
+
+// --- Creating and linking ---------------------------------------------------------------------
+
+void TVuXTreeItems::CreateStaticData(TVuXTreeItem* Item) {
+  if (!FOwner) return;
+  if (FOwner->VirtualityLevel() == vlNone && !Item->FStaticData)
+    Item->FStaticData = new TVuXTreeItemStaticData;
+  if (FOwner->VirtualityLevel() != vlAllProps || FOwner->ComponentState().Contains(csDesigning))
+    Item->AllocStaticDataEx();
+}
+
+void TVuXTreeItems::FlagRelayoutForParent(TVuXTreeItem* Parent, bool ClearAll) {
+  if (!FOwner) return;
+  TVuXTreeView* view = FOwner->View();
+  if (Parent->Expanded() && Parent->FullyExpanded()) {
+    view->FClearVis = view->FVisUpdated = true;
+    if (ClearAll) view->FClearAll = true;
+  }
+  FOwner->FUpdated = true;
+  view->FRangeUpdate = true;
+}
+
+void TVuXTreeItems::LinkChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, TLinkMode Mode) {
+  Parent->CreateChildrenList();
+  if (FOwner) {
+    const TPyxObjectList& all = FOwner->FAllList;
+    TVuXTreeItem* lastSub = Parent->GetLastSubItem();
+    if (Mode == lmAppend && all.Count() > 0 && lastSub != all.Last()) {
+      int position = lastSub->IsRoot() ? 0 : lastSub->AbsoluteIndex() + 1;
+      FOwner->FlatInsert(position, Item);
+    } else {
+      FOwner->FlatAppend(Item);
+    }
+  }
+  Parent->ChildAdd(Item);
+  Item->FRoot = FRoot;
+  Item->FParent = Parent;
+  CreateStaticData(Item);
+  if (FOwner) {
+    FOwner->FUpdated = true;
+    if (FOwner->VirtualityLevel() != vlNone) FOwner->SortOnAdd(Item);
+  }
+}
+
+void TVuXTreeItems::InsertChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, int Index) {
+  Parent->CreateChildrenList();
+  if (FOwner) {
+    int position;
+    if (Parent->Count() == 0) {
+      position = Parent->IsRoot() ? 0 : Parent->AbsoluteIndex() + 1;
+    } else if (Index == Parent->Count()) {
+      position = Parent->GetLastChild()->GetLastSubItem()->AbsoluteIndex() + 1;
+    } else {
+      position = Parent->Children(Index)->AbsoluteIndex();
+    }
+    FOwner->FlatInsert(position, Item);
+  }
+  Parent->ChildInsert(Index, Item);
+  Item->FRoot = FRoot;
+  Item->FParent = Parent;
+  CreateStaticData(Item);
+  if (FOwner) FOwner->FUpdated = true;
+}
+
+TVuXTreeItem* TVuXTreeItems::NewItem(TVuXTreeItem* Parent,
+                                     const std::function<void(TVuXTreeItem*)>& Link) {
+  TVuXTreeItem* item;
+  {
+    TVuXTreeLock lock(FOwner);
+    item = CreateItem(FOwner);
+    item->FList = this;
+    item->FOwner = FOwner;
+    try {
+      Link(item);
+    } catch (...) {
+      delete item;
+      throw;
+    }
+    // Every item carries one cell per section; a tree without a header yet
+    // still keeps the main column's cell.
+    while (item->FCells->Count() < 1) item->FCells->Add(item->CreateCell());
+  }
+  if (FOwner) FOwner->TriggerItemCreatedEvent(item);
+  return item;
+}
+
+TVuXTreeItem* TVuXTreeItems::AddItem(TVuXTreeItem* Parent) {
+  TVuXTreeItem* parent = Parent ? Parent : FRoot;
+  return NewItem(parent, [&](TVuXTreeItem* item) {
+    item->FParent = parent;
+    LinkChild(parent, item, lmAppend);
+    FlagRelayoutForParent(parent, false);
+  });
+}
+
+TVuXTreeItem* TVuXTreeItems::AddLastItem(TVuXTreeItem* Parent) {
+  TVuXTreeItem* parent = Parent ? Parent : FRoot;
+  return NewItem(parent, [&](TVuXTreeItem* item) {
+    item->FParent = parent;
+    LinkChild(parent, item, lmAppendLast);
+    FlagRelayoutForParent(parent, false);
+  });
+}
+
+TVuXTreeItem* TVuXTreeItems::InsertItem(int Index, TVuXTreeItem* Parent) {
+  TVuXTreeItem* parent = Parent ? Parent : FRoot;
+  if (Index < 0 || Index > parent->Count()) throw EVuTreeError(SVuTreeIndexOutOfBounds);
+  return NewItem(parent, [&](TVuXTreeItem* item) {
+    item->FParent = parent;
+    InsertChild(parent, item, Index);
+    FlagRelayoutForParent(parent, true);
+  });
+}
+
+// --- The adding family ---------------------------------------------------------------------------
+
+namespace {
+TVuXTreeItem* WithText(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
+  TCustomVuXTree* tree = Item->Owner();
+  // Setting the text of a fresh item is not a user change: no change event.
+  if (Item->StaticData()) {
+    Item->StaticData()->FText = Text;
+    if (tree && Item->Cells()->Count() > tree->MainTreeColumn() && tree->MainTreeColumn() >= 0)
+      Item->Cells()->Cell(tree->MainTreeColumn())->SetText(Text);
+  }
+  Item->SetData(Ptr);
+  return Item;
+}
+}  // namespace
+
+TVuXTreeItem* TVuXTreeItems::Add(TVuXTreeItem* Item, const String& Text) {
+  return AddObject(Item, Text, nullptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddObject(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
+  return WithText(AddItem(Item ? Item->Parent() : nullptr), Text, Ptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddFirst(TVuXTreeItem* Item, const String& Text) {
+  return AddObjectFirst(Item, Text, nullptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddObjectFirst(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
+  return WithText(InsertItem(0, Item ? Item->Parent() : nullptr), Text, Ptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddChild(TVuXTreeItem* Item, const String& Text) {
+  return AddChildObject(Item, Text, nullptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddChildObject(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
+  return WithText(AddItem(Item), Text, Ptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddChildFirst(TVuXTreeItem* Item, const String& Text) {
+  return AddChildObjectFirst(Item, Text, nullptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::AddChildObjectFirst(TVuXTreeItem* Item, const String& Text,
+                                                 Pointer Ptr) {
+  return WithText(InsertItem(0, Item), Text, Ptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::Insert(TVuXTreeItem* Item, const String& Text) {
+  return InsertObject(Item, Text, nullptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::InsertObject(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
+  if (!Item) return WithText(InsertItem(0, nullptr), Text, Ptr);
+  return WithText(InsertItem(Item->Index(), Item->Parent()), Text, Ptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::InsertAfter(TVuXTreeItem* Item, const String& Text) {
+  return InsertAfterObject(Item, Text, nullptr);
+}
+
+TVuXTreeItem* TVuXTreeItems::InsertAfterObject(TVuXTreeItem* Item, const String& Text,
+                                               Pointer Ptr) {
+  if (!Item) return WithText(InsertItem(0, nullptr), Text, Ptr);
+  return WithText(InsertItem(Item->Index() + 1, Item->Parent()), Text, Ptr);
+}
+
+// --- Deleting ---------------------------------------------------------------------------------------
+
+void TVuXTreeItems::Delete(TVuXTreeItem* Item) { DeleteItem(Item); }
+
+void TVuXTreeItems::DeleteItem(TVuXTreeItem* Child) {
+  if (!Child || Child == FRoot) return;
+  TCustomVuXTree* tree = FOwner;
+  {
+    TVuXTreeLock lock(tree);
+    if (tree && Child->Selected()) {
+      if (tree->MultiSelect()) tree->SetItemSelected(Child, false);
+      else tree->View()->FSelected = nullptr;
+    }
+    TVuXTreeItem* parent = Child->FParent;
+    DeleteChild(Child);
+    if (tree && parent->Expanded() && parent->FullyExpanded()) {
+      TVuXTreeView* view = tree->View();
+      view->FClearVis = view->FClearAll = view->FVisUpdated = true;
+      tree->FUpdated = true;
+    }
+  }
+  if (tree && !tree->ItemFocused()) tree->TriggerAfterSelectionChangeEvent();
+}
+
+void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
+  TCustomVuXTree* tree = FOwner;
+  TVuXTreeItem* parent = Child->FParent;
+  if (tree) {
+    if (Child->Hidden()) {
+      --tree->FTotalHiddenCount;
+      Child->SetBoolDataBit(TVuXTreeItem::ibHidden, false);
+    }
+    TVuXTreeView* view = tree->View();
+    // Selection and focus move to the next sibling, else the previous, else the
+    // parent unless that is the root.
+    auto successor = [&]() -> TVuXTreeItem* {
+      if (tree->Destroying()) return nullptr;
+      if (TVuXTreeItem* n = Child->GetNextSibling()) return n;
+      if (TVuXTreeItem* p = Child->GetPrevSibling()) return p;
+      return parent->IsRoot() ? nullptr : parent;
+    };
+    if (view->FSelected == Child) view->FSelected = successor();
+    tree->SetItemSelected(Child, false);
+    if (view->FFocused == Child) {
+      TVuXTreeItem* next = successor();
+      if (next) {
+        tree->DoSetFocused(next, true, false);
+      } else {
+        Child->SetBoolDataBit(TVuXTreeItem::ibFocused, false);
+        view->FFocused = nullptr;
+      }
+      if (view->FFocused == Child) view->FFocused = nullptr;
+    }
+    if (view->FItemToEdit == Child) view->CancelEdit();
+    if (view->FPassedItem == Child) view->FPassedItem = nullptr;
+    if (view->FTrackItem == Child) view->FTrackItem = nullptr;
+    if (!tree->Destroying()) view->RemoveFromVisibleRows(Child);
+    if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
+  }
+  int index = parent->ChildIndexOf(Child);
+  if (index >= 0) parent->ChildDelete(index);
+  if (tree) {
+    tree->FTotalVarHeightCount -= Child->VarHeightWeight();
+    int position = tree->FlatIndexOf(Child);
+    if (position >= 0) tree->FlatDelete(position);
+  }
+  if (Child->FStaticDataEx) Child->FStaticDataEx->ItemRef = FreeData ? nullptr : Child;
+  if (FreeData) {
+    delete Child->FStaticDataEx;
+    Child->FStaticDataEx = nullptr;
+  }
+}
+
+void TVuXTreeItems::DeleteChild(TVuXTreeItem* Child) {
+  TVuXTreeLock lock(FOwner);
+  Child->SetBoolDataBit(TVuXTreeItem::ibDeleting, true);
+  while (Child->HasChildren()) DeleteChild(Child->GetLastChild());
+  UnlinkFromTree(Child, true);
+  delete Child;
+  if (FOwner) {
+    FOwner->FUpdated = true;
+    FOwner->View()->FRangeUpdate = true;
+  }
+}
+
+void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
+  // Deepest items first, so that each leaves a list where it is the last of
+  // its branch; the children lists themselves stay with their items.
+  for (int i = Child->Count() - 1; i >= 0; --i) DetachChild(Child->Children(i));
+  TCustomVuXTree* tree = FOwner;
+  if (tree) {
+    if (Child->Hidden()) {
+      --tree->FTotalHiddenCount;
+      Child->SetBoolDataBit(TVuXTreeItem::ibHidden, false);
+    }
+    TVuXTreeView* view = tree->View();
+    if (view->FSelected == Child) view->FSelected = nullptr;
+    tree->SetItemSelected(Child, false);
+    if (view->FFocused == Child) {
+      Child->SetBoolDataBit(TVuXTreeItem::ibFocused, false);
+      view->FFocused = nullptr;
+    }
+    if (view->FItemToEdit == Child) view->CancelEdit();
+    if (view->FPassedItem == Child) view->FPassedItem = nullptr;
+    if (view->FTrackItem == Child) view->FTrackItem = nullptr;
+    view->RemoveFromVisibleRows(Child);
+    tree->TriggerItemDeletionEvent(Child);
+    tree->FTotalVarHeightCount -= Child->VarHeightWeight();
+    int position = tree->FlatIndexOf(Child);
+    if (position >= 0) tree->FlatDelete(position);
+  }
+}
+
+void TVuXTreeItems::RemoveItem(TVuXTreeItem* Child) {
+  if (!Child || Child == FRoot) return;
+  TVuXTreeLock lock(FOwner);
+  TVuXTreeItem* parent = Child->FParent;
+  DetachChild(Child);
+  int index = parent->ChildIndexOf(Child);
+  if (index >= 0) parent->ChildDelete(index);
+  if (FOwner) {
+    TVuXTreeView* view = FOwner->View();
+    view->FClearVis = view->FClearAll = view->FVisUpdated = true;
+    FOwner->FUpdated = true;
+  }
+}
+
+void TVuXTreeItems::RelinkBranch(TVuXTreeItem* Item) {
+  // Children from the last to the first, each inserted right after its
+  // parent, leave the branch in pre-order.
+  for (int i = Item->Count() - 1; i >= 0; --i) {
+    TVuXTreeItem* child = Item->Children(i);
+    if (FOwner) {
+      FOwner->FlatInsert(FOwner->FlatIndexOf(Item) + 1, child);
+      FOwner->FTotalVarHeightCount += child->VarHeightWeight();
+    }
+    RelinkBranch(child);
+  }
+}
+
+void TVuXTreeItems::AddExistingItem(TVuXTreeItem* Item, TVuXTreeItem* Parent) {
+  if (!Item || Item == FRoot) return;
+  TVuXTreeItem* parent = Parent ? Parent : FRoot;
+  if (parent == Item || parent->IsUnder(Item)) throw EVuTreeError(SVuTreeMoveIntoOwnBranch);
+  TVuXTreeLock lock(FOwner);
+  Item->FParent = parent;
+  Item->FList = this;
+  Item->FRoot = FRoot;
+  Item->FOwner = FOwner;
+  LinkChild(parent, Item, lmAppend);
+  RelinkBranch(Item);
+  if (FOwner) {
+    FOwner->FTotalVarHeightCount += Item->VarHeightWeight();
+    TVuXTreeView* view = FOwner->View();
+    view->FClearVis = view->FClearAll = view->FVisUpdated = view->FRangeUpdate = true;
+    FOwner->FUpdated = true;
+  }
+}
+
+void TVuXTreeItems::InsertExistingItem(TVuXTreeItem* Item, TVuXTreeItem* Parent, int Index) {
+  TVuXTreeItem* parent = Parent ? Parent : FRoot;
+  if (Index < 0 || Index > parent->Count()) throw EVuTreeError(SVuTreeIndexOutOfBounds);
+  TVuXTreeLock lock(FOwner);
+  AddExistingItem(Item, Parent);
+  if (Index < parent->Count() - 1) Item->MoveToItem(parent->Children(Index), naInsert);
+}
+
+void TVuXTreeItems::Clear() {
+  TCustomVuXTree* tree = FOwner;
+  TVuXTreeLock lock(tree);
+  bool hadItems = Count() > 0;
+  if (tree) {
+    tree->DoSetFocused(nullptr, true, false);
+    tree->View()->FSelected = nullptr;
+    tree->View()->ClearVisibleRows();
+  }
+  bool multi = tree && tree->MultiSelect();
+  if (multi) tree->SetMultiSelect(false);
+  FRoot->Clear();
+  if (multi) tree->SetMultiSelect(true);
+  if (tree) {
+    TVuXTreeView* view = tree->View();
+    view->FHRange = -1;
+    if (hadItems) view->FVisUpdated = view->FClearVis = view->FClearAll = true;
+    tree->FUpdated = true;
+  }
+}
+
+void TVuXTreeItems::BeginUpdate() {
+  if (FOwner) FOwner->SetIsUpdating(true);
+}
+
+void TVuXTreeItems::EndUpdate() {
+  if (FOwner) FOwner->SetIsUpdating(false);
+}
+
+void TVuXTreeItems::AllocateStorage(int MaxItems) {
+  if (!FOwner) return;
+  int wanted = (MaxItems + 1279) & ~1279;
+  TPyxObjectList& all = FOwner->FAllList;
+  if (all.Capacity() < wanted) all.SetCapacity(wanted);
+}
+
+void TVuXTreeItems::AllocateStorageInRoot(int MaxItems) { FRoot->AllocateStorage(MaxItems); }
+
+void TVuXTreeItems::Assign(TPersistent* Source) {
+  if (auto* items = dynamic_cast<TVuXTreeItems*>(Source)) {
+    if (items == this) return;
+    TVuXTreeLock lock(FOwner);
+    FRoot->Assign(items->FRoot);
+    if (FOwner) {
+      TVuXTreeView* view = FOwner->View();
+      view->FHRange = -1;
+      view->FVisUpdated = view->FClearVis = view->FClearAll = true;
+      FOwner->FUpdated = true;
+    }
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+void TVuXTreeItems::SetItem(int Index, TVuXTreeItem* Value) {
+  if (TVuXTreeItem* item = Item(Index)) item->Assign(Value);
+}

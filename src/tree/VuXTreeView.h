@@ -1,0 +1,58 @@
+#pragma once
+// The client view of the tree: the part the frame and the items talk to.
+// It keeps the invalidation flags that the update lock consumes, the focused
+// and selected items, and the list of rows on screen. Layout, painting and
+// input build on this.
+
+#include "containers/PyxObjectList.h"
+#include "tree/TreeTypes.h"
+
+class TVuXTreeView : public TObject {
+ public:
+  explicit TVuXTreeView(TCustomVuXTree* ATree);
+
+  TCustomVuXTree* Tree() const { return FTree; }
+
+  // Invalidation flags, set inside the update lock and served at its end.
+  bool FClearVis = false;    // rebuild the rows on screen from TopIndex
+  bool FClearAll = false;    // repaint the whole client area
+  bool FVisUpdated = false;  // recount TotalVisCount
+  bool FRangeUpdate = false; // recompute scroll ranges
+  int FHRange = -1;          // -1: re-measure the horizontal extent (no columns)
+
+  TVuXTreeItem* FFocused = nullptr;
+  TVuXTreeItem* FSelected = nullptr;
+  TVuXTreeItem* FItemToEdit = nullptr;
+  TVuXTreeItem* FPassedItem = nullptr;
+  TVuXTreeItem* FTrackItem = nullptr;
+  bool FSelChange = false;
+
+  int TopIndex() const { return FTopIndex; }
+  void SetTopIndex(int Value);
+  // Rows on screen, first scrolled row first.
+  const TPyxObjectList& VisibleRows() const { return FVisibleRows; }
+  int VisibleRowCount() const { return FVisibleRowCount; }
+  void SetVisibleRowCount(int Value) { FVisibleRowCount = Value; }
+
+  // Rebuilds the rows on screen from TopIndex.
+  void RebuildVisibleRows();
+  // Drops an item from the rows on screen, searching from the end.
+  void RemoveFromVisibleRows(TVuXTreeItem* Item);
+  void ClearVisibleRows() { FVisibleRows.Clear(); }
+  // Serves the repaint flags: a full repaint when FClearAll is set.
+  void RepaintFromFlags();
+  void CancelEdit() { FItemToEdit = nullptr; }
+
+  // How often the view rebuilt its rows and repainted everything; lets
+  // callers see that a batch of changes cost one relayout.
+  int RebuildCount() const { return FRebuildCount; }
+  int FullRepaintCount() const { return FFullRepaintCount; }
+
+ private:
+  TCustomVuXTree* FTree;
+  TPyxObjectList FVisibleRows;
+  int FTopIndex = 0;
+  int FVisibleRowCount = 20;
+  int FRebuildCount = 0;
+  int FFullRepaintCount = 0;
+};

@@ -1,0 +1,81 @@
+#include "TreeFixture.h"
+
+namespace {
+
+TEST_F(TreeTest, NestedLocksRunTheDeferredWorkOnceAtTheOutermostRelease) {
+  TVuXTreeView* view = Tree.View();
+  int rebuilds = view->RebuildCount();
+  Tree.SetIsUpdating(true);
+  Tree.SetIsUpdating(true);
+  int created = 0;
+  Tree.OnItemCreated = [&](TObject*, TVuXTreeItem*) { ++created; };
+  for (int i = 0; i < 5; ++i) Add(nullptr, "x");
+  EXPECT_EQ(created, 5);  // each item's own lock is inner: the event is immediate
+  Tree.SetIsUpdating(false);
+  EXPECT_EQ(view->RebuildCount(), rebuilds);
+  EXPECT_TRUE(Tree.IsUpdating());
+  EXPECT_EQ(Items().VisCount(), 0);  // not recounted yet
+  Tree.SetIsUpdating(false);
+  EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
+  EXPECT_EQ(Items().VisCount(), 5);
+  EXPECT_FALSE(Tree.IsUpdating());
+}
+
+TEST_F(TreeTest, ResetUpdateCounterReleasesEveryLevelOnce) {
+  TVuXTreeView* view = Tree.View();
+  for (int i = 0; i < 3; ++i) Tree.SetIsUpdating(true);
+  Add(nullptr, "x");
+  int rebuilds = view->RebuildCount();
+  Tree.ResetUpdateCounter();
+  EXPECT_EQ(Tree.UpdateCount(), 0);
+  EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
+  Tree.SetIsUpdating(false);  // unbalanced: repaired by the next reset
+  Tree.ResetUpdateCounter();
+  EXPECT_EQ(Tree.UpdateCount(), 0);
+  EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
+}
+
+TEST_F(TreeTest, SuppressedFocusEventsNeedAsManyReleases) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  TVuXTreeItem* b = Add(nullptr, "B");
+  int focused = 0, changing = 0;
+  Tree.OnItemFocused = [&](TObject*) { ++focused; };
+  Tree.OnChanging = [&](TObject*, TVuXTreeItem*, bool& allow) {
+    ++changing;
+    allow = true;
+  };
+  Tree.SetFireFocusEvents(false);
+  Tree.SetFireFocusEvents(false);
+  Tree.SetItemFocused(a);
+  Tree.SetFireFocusEvents(true);
+  Tree.SetItemFocused(b);
+  EXPECT_EQ(focused, 0);
+  EXPECT_EQ(changing, 0);
+  Tree.SetFireFocusEvents(true);
+  Tree.SetItemFocused(a);
+  EXPECT_EQ(focused, 1);
+  EXPECT_EQ(changing, 1);
+}
+
+TEST_F(TreeTest, AChangingHandlerStartsFromRefusal) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  Tree.OnChanging = [&](TObject*, TVuXTreeItem*, bool&) {};
+  Tree.SetItemFocused(a);
+  EXPECT_EQ(Tree.ItemFocused(), nullptr);
+  Tree.OnChanging = [&](TObject*, TVuXTreeItem*, bool& allow) { allow = true; };
+  Tree.SetItemFocused(a);
+  EXPECT_EQ(Tree.ItemFocused(), a);
+  EXPECT_TRUE(a->Focused());
+}
+
+TEST_F(TreeTest, AFailingOperationStillReleasesTheLock) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  TVuXTreeItem* b = Add(a, "B");
+  EXPECT_THROW(b->MoveToIns(nullptr, 9), EPyxListError);
+  EXPECT_EQ(Tree.UpdateCount(), 0);
+  Tree.OnItemDeletion = [](TObject*, TVuXTreeItem*) { throw Exception(QStringLiteral("no")); };
+  EXPECT_THROW(a->Delete(), Exception);
+  EXPECT_EQ(Tree.UpdateCount(), 0);
+}
+
+}  // namespace
