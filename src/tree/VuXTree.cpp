@@ -11,13 +11,16 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Constr
 
 TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
     : TComponent(AOwner) {
+  FView.reset(CreateView());
   FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
   Construct();
 }
 
 void TCustomVuXTree::Construct() {
-  if (!FItems) FItems.reset(CreateItems());
+  FSelectedList = std::make_unique<TPyxObjectList>();
+  // The view exists before the collection: making the root item asks for it.
   FView.reset(CreateView());
+  if (!FItems) FItems.reset(CreateItems());
 }
 
 TCustomVuXTree::~TCustomVuXTree() {
@@ -180,8 +183,14 @@ void TCustomVuXTree::DoChanging(TVuXTreeItem* Item, bool& AllowChange) {
 
 void TCustomVuXTree::SelectItemLow(TVuXTreeItem* Item, bool Select) {
   if (!Item) return;
-  Item->Cells()->SelectAll(Select);
-  Item->Cells()->SetCurrentColumn(Select ? 0 : -1);
+  TVuXTreeCellRow* cells = Item->Cells();
+  if (FRowSelect || !Select) {
+    cells->SelectAll(Select);
+    cells->SetCol(Select ? FView->FHitColumn : -1);
+  } else if (TVuXTreeCell* cell = cells->Cell(FView->FHitColumn)) {
+    cell->SetSelectedLow(true);
+    cells->SetCol(FView->FHitColumn);
+  }
 }
 
 void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
@@ -426,3 +435,44 @@ void TCustomVuXTree::TriggerSortBeginEvent() {
 void TCustomVuXTree::TriggerSortEndEvent() {
   if (OnSortEnd) OnSortEnd(this);
 }
+void TCustomVuXTree::TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Cell,
+                                            TItemChangeMode Mode) {
+  if (OnCellChange) OnCellChange(this, Item, Cell, Mode);
+}
+void TCustomVuXTree::TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell) {
+  if (OnCellDeletion) OnCellDeletion(this, Cell);
+}
+void TCustomVuXTree::TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text) {
+  if (OnVirtualTextNeeded) OnVirtualTextNeeded(this, Item, SectionIndex, Text);
+}
+void TCustomVuXTree::TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex,
+                                               String& Text) {
+  if (OnUserCellTextNeeded) OnUserCellTextNeeded(this, Item, SectionIndex, Text);
+}
+
+void TCustomVuXTree::SelectItemThroughView(TVuXTreeItem* Item) {
+  if (!Item) return;
+  if (MultiSelect()) {
+    SetItemSelected(Item, true);
+    if (!FView->FSelected) FView->FSelected = Item;
+  } else {
+    SetItemFocused(Item);
+  }
+}
+
+void TCustomVuXTree::RequestSort() {
+  if (IsUpdating()) {
+    FSortRequired = true;
+  } else {
+    TriggerSortBeginEvent();
+    Sort(false);
+    TriggerSortEndEvent();
+  }
+}
+
+// Without a header the tree shows one column as wide as its cell area.
+int TCustomVuXTree::SectionCount() const { return 0; }
+int TCustomVuXTree::SectionWidth(int) const { return CellAreaWidth(); }
+bool TCustomVuXTree::SectionVisible(int) const { return true; }
+int TCustomVuXTree::SectionLeft(int) const { return 0; }
+bool TCustomVuXTree::SectionDrawsPicture(int) const { return false; }

@@ -17,6 +17,14 @@
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
 
+class TVuXTreeCell;
+class TVuXCustomTreeCell;
+using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
+                                                 TVuXTreeCell* Cell, TItemChangeMode Mode)>;
+using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
+using TVuXTextNeededEvent =
+    std::function<void(TObject* Sender, TVuXTreeItem* Item, int SectionIndex, String& Text)>;
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -123,6 +131,10 @@ class TCustomVuXTree : public TComponent {
   TNotifyEvent OnAfterSelectionChange;
   TNotifyEvent OnSortBegin;
   TNotifyEvent OnSortEnd;
+  TVuXOnCellChangeEvent OnCellChange;
+  TVuXOnCellDeletionEvent OnCellDeletion;
+  TVuXTextNeededEvent OnVirtualTextNeeded;
+  TVuXTextNeededEvent OnUserCellTextNeeded;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
@@ -138,7 +150,33 @@ class TCustomVuXTree : public TComponent {
   virtual void TriggerSortBeginEvent();
   virtual void TriggerSortEndEvent();
   virtual void DoChanging(TVuXTreeItem* Item, bool& AllowChange);
+  virtual void TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Cell, TItemChangeMode Mode);
+  virtual void TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell);
+  virtual void TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
+  virtual void TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
 
+  // --- Columns as the cells see them (the header supplies the real ones) ---------------------
+  virtual int SectionCount() const;
+  virtual int SectionWidth(int Index) const;
+  virtual bool SectionVisible(int Index) const;
+  virtual int SectionLeft(int Index) const;
+  virtual bool SectionDrawsPicture(int Index) const;
+  // Width available to cells when there are no sections.
+  virtual int CellAreaWidth() const { return FCellAreaWidth; }
+  void SetCellAreaWidth(int Value) { FCellAreaWidth = Value; }
+  int FixedTopRowNum() const { return FFixedTopRowNum; }
+  void SetFixedTopRowNum(int Value) { FFixedTopRowNum = Value; }
+  int FixedColNum() const { return FFixedColNum; }
+  void SetFixedColNum(int Value) { FFixedColNum = Value; }
+  int LineHeight() const { return FLineHeight; }
+  void SetLineHeight(int Value) { FLineHeight = Value; }
+  bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
+  void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
+  void SetUpdated() { FUpdated = true; }
+  // Selects an item the way the view's selection routine does.
+  void SelectItemThroughView(TVuXTreeItem* Item);
+  // A sort now, or at the outermost unlock when locked.
+  void RequestSort();
   // Sorts the children lists (the sorting machinery fills this in).
   virtual void Sort(bool Recursive);
   // Recounts TotalVisCount over the flat list, skipping collapsed branches.
@@ -208,6 +246,12 @@ class TCustomVuXTree : public TComponent {
   bool FDeselectChildrenOnCollapse = false;
   bool FAdjustMultilineHeight = false;
   bool FRowSelect = true;
+  int FFixedTopRowNum = 0;
+  int FFixedColNum = 1;
+  // Until the control has its font, rows use the classic default height and
+  // the cell area the default control width.
+  int FLineHeight = 18;
+  int FCellAreaWidth = 200;
 };
 
 // The published form of the tree.

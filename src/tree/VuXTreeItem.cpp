@@ -15,9 +15,12 @@ namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 }  // namespace
 
-TVuXTreeItem::TVuXTreeItem(TCustomVuXTree* AOwner) : FOwner(AOwner) {
+TVuXTreeItem::TVuXTreeItem(TCustomVuXTree* AOwner) : FOwner(AOwner) { AllocStaticDataEx(); }
+
+void TVuXTreeItem::AfterConstruction() {
+  if (FCells) return;
   FCells = CreateCellRow();
-  AllocStaticDataEx();
+  FCells->FillCells(this);
 }
 
 TVuXTreeItem::~TVuXTreeItem() {
@@ -275,9 +278,7 @@ void TVuXTreeItem::SetText(const String& Value) {
   FStaticData->FText = Value;
   // The main column's cell mirrors the main text.
   if (FOwner && FCells) {
-    int main = FOwner->MainTreeColumn();
-    if (main >= 0 && main < FCells->Count() && FCells->Cell(main))
-      FCells->Cell(main)->SetText(Value);
+    if (TVuXTreeCell* main = FCells->Cell(FOwner->MainTreeColumn())) main->SetStoredText(Value);
   }
   if (FOwner && !IsRoot()) FOwner->TriggerItemChangeEvent(this, icmText);
   RedrawItem(true);
@@ -333,10 +334,19 @@ void TVuXTreeItem::AllocateStorage(int MaxItems) {
 }
 
 void TVuXTreeItem::InsertNewCell(int AIndex) {
-  if (AIndex < 0 || AIndex > FCells->Count()) AIndex = FCells->Count();
-  FCells->Insert(AIndex, CreateCell());
+  TVuXTreeCell* cell =
+      (AIndex < 0 || AIndex > FCells->Count()) ? FCells->Add() : FCells->Insert(AIndex);
+  if (FOwner && FOwner->RowSelect() && Selected()) cell->SetSelectedLow(true);
 }
 
 void TVuXTreeItem::DeleteCell(int AIndex) {
   if (AIndex >= 0 && AIndex < FCells->Count()) FCells->Delete(AIndex);
 }
+
+int TVuXTreeItem::Height() const {
+  const int own = int(FComplexHeight >> 16);
+  if (!OwnerHeight() && own > 0) return own;
+  return FOwner ? FOwner->LineHeight() : 0;
+}
+
+void TVuXTreeItem::UpdateItem() { RedrawItem(true); }

@@ -17,6 +17,7 @@ class TPyxArray;
 class TVuXTreeItems;
 class TVuXTreeCellRow;
 class TVuXTreeCell;
+class TVuXCustomTreeCell;
 class TVuXCellStyle;
 
 class TVuXTreeItem : public TPersistent {
@@ -137,9 +138,16 @@ class TVuXTreeItem : public TPersistent {
   TRect TextRect() const { return FTextRect; }
   void SetTextRect(const TRect& Value) { FTextRect = Value; }
 
- protected:
+ public:
+  // Descendant item classes supply their own cell classes.
   virtual TVuXTreeCell* CreateCell();
   virtual TVuXTreeCellRow* CreateCellRow();
+  // The row's height: its own height, or the tree's line height.
+  virtual int Height() const;
+  // Repaint request after a change of the item's content.
+  void UpdateItem();
+
+ protected:
   // Repaint request for the item's row; ignored while the item is being deleted.
   void RedrawItem(bool ADoCheck);
 
@@ -147,6 +155,9 @@ class TVuXTreeItem : public TPersistent {
   friend class TVuXTreeItems;
   friend class TCustomVuXTree;
 
+  // Runs once the most derived constructor is done, so that the cell row and
+  // cells come from the descendant's factories.
+  void AfterConstruction();
   void AllocStaticDataEx();
   void CreateChildrenList();
   // Children edits go through these so each child's remembered sibling

@@ -26,6 +26,8 @@ class TVuXTreeView : public TObject {
   TVuXTreeItem* FPassedItem = nullptr;
   TVuXTreeItem* FTrackItem = nullptr;
   bool FSelChange = false;
+  // Column of the last hit test.
+  int FHitColumn = 0;
 
   int TopIndex() const { return FTopIndex; }
   void SetTopIndex(int Value);
