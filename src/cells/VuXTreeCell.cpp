@@ -95,6 +95,56 @@ void TVuXCustomTreeCell::SetSelected(bool Value) {
   if (tree && !tree->IsUpdating()) tree->View()->FClearAll = true;
 }
 
+namespace {
+bool Virtual(const TCustomVuXTree* Tree) {
+  return Tree && Tree->VirtualityLevel() != vlNone &&
+         !Tree->ComponentState().Contains(csDesigning);
+}
+}  // namespace
+
+bool TVuXCustomTreeCell::UseOwnStyle() const { return FUseOwnStyle || Virtual(Tree()); }
+
+void TVuXCustomTreeCell::SetUseOwnStyle(bool Value) {
+  if (FUseOwnStyle == Value) return;
+  FUseOwnStyle = Value;
+  TCustomVuXTree* tree = Tree();
+  if (!Value || Virtual(tree)) return;
+  if (!FOwnStyle) FOwnStyle = new TVuXCellStyle(Item(), this);
+  if (tree && !tree->IsUpdating()) Item()->UpdateItem();
+}
+
+TVuXCellStyle* TVuXCustomTreeCell::Style() {
+  if (!Virtual(Tree())) return FOwnStyle;
+  return UseOwnStyle() ? CurrentStyle() : nullptr;
+}
+
+TVuXCellStyle* TVuXCustomTreeCell::CurrentStyle() {
+  auto* actual = static_cast<TVuXCustomTreeCell*>(ActualCell());
+  if (actual != this) return actual->CurrentStyle();
+  TVuXTreeItem* item = Item();
+  TCustomVuXTree* tree = Tree();
+  if (!Virtual(tree)) {
+    if (FUseOwnStyle && FOwnStyle) return FOwnStyle;
+    return (item && !(tree && tree->VirtualityLevel() != vlNone)) ? item->CurrentStyle() : FOwnStyle;
+  }
+  const int index = GetIndex();
+  if (index == tree->MainTreeColumn()) return item->Style();
+  if (!FVirtStyle) {
+    FVirtStyle = new TVuXCellStyle(item, this);
+    tree->TriggerVirtualStyleNeeded(item, index, FVirtStyle);
+  }
+  return FVirtStyle;
+}
+
+TVuXCellControl* TVuXCustomTreeCell::CreateControl(
+    const std::function<TVuXCellControl*()>& AControlClass) {
+  if (!FOwnStyle)
+    throw EStyleNotAssigned(QStringLiteral("Style instance not initialized for %s"), {ClassName()});
+  TVuXCellControl* control = AControlClass();
+  FOwnStyle->SetControl(control);
+  return control;
+}
+
 void TVuXCustomTreeCell::FreeVirtStyle() {
   delete FVirtStyle;
   FVirtStyle = nullptr;

@@ -9,6 +9,7 @@ class TVuXTreeItem;
 class TVuXCellStyle;
 class TCustomVuXTree;
 class TBitmap;
+class TVuXCellControl;
 
 VU_DECLARE_EXCEPTION(EStyleNotAssigned, Exception)
 
@@ -58,7 +59,15 @@ class TVuXCustomTreeCell : public TVuXBaseCell {
   void SetData(Pointer Value) { FData = Value; }
   bool ShowCheckBox() const { return FShowCheckBox; }
   void SetShowCheckBox(bool Value) { FShowCheckBox = Value; }
-  bool UseOwnStyle() const { return FUseOwnStyle; }
+  // Read: the flag, or true in virtual mode outside design time.
+  bool UseOwnStyle() const;
+  void SetUseOwnStyle(bool Value);
+  // Outside virtual mode the own style (nil while it has none); in virtual
+  // mode the current style when UseOwnStyle, else nil.
+  TVuXCellStyle* Style();
+  TVuXCellStyle* CurrentStyle();
+  // Makes a control for the cell's own style; raises EStyleNotAssigned without one.
+  TVuXCellControl* CreateControl(const std::function<TVuXCellControl*()>& AControlClass);
   bool TextTooLarge() const { return FTextTooLarge; }
   void SetTextTooLarge(bool Value) { FTextTooLarge = Value; }
   bool HTMLControlsVisible() const { return FHTMLControlsVisible; }

@@ -1,5 +1,6 @@
 #include "tree/VuXTree.h"
 
+#include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
 #include "tree/PositionHint.h"
 
@@ -11,12 +12,14 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Constr
 
 TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
     : TComponent(AOwner) {
+  FCellStyle = std::make_unique<TVuXCellStyle>();
   FView.reset(CreateView());
   FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
   Construct();
 }
 
 void TCustomVuXTree::Construct() {
+  FCellStyle = std::make_unique<TVuXCellStyle>();
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
   FView.reset(CreateView());
@@ -29,6 +32,7 @@ TCustomVuXTree::~TCustomVuXTree() {
   FItems.reset();
   FView.reset();
   FSelectedList.reset();
+  FCellStyle.reset();
 }
 
 TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
@@ -449,6 +453,26 @@ void TCustomVuXTree::TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIn
                                                String& Text) {
   if (OnUserCellTextNeeded) OnUserCellTextNeeded(this, Item, SectionIndex, Text);
 }
+
+void TCustomVuXTree::TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex,
+                                               TVuXCellStyle* Style) {
+  if (OnVirtualStyleNeeded) OnVirtualStyleNeeded(this, Item, SectionIndex, Style);
+}
+void TCustomVuXTree::TriggerCtlClick(TObject* Sender) {
+  if (OnCtlClick) OnCtlClick(Sender);
+}
+void TCustomVuXTree::TriggerCtlDblClick(TObject* Sender) {
+  if (OnCtlDblClick) OnCtlDblClick(Sender);
+}
+
+void TCustomVuXTree::AutoSizeColumn(int) {
+  if (IsUpdating()) {
+    FColumnSizeUpdate = true;
+    FUpdated = true;
+  }
+}
+
+void TCustomVuXTree::AutoSizeAllColumns() { AutoSizeColumn(-1); }
 
 void TCustomVuXTree::SelectItemThroughView(TVuXTreeItem* Item) {
   if (!Item) return;

@@ -22,6 +22,9 @@ class TVuXCustomTreeCell;
 using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
                                                  TVuXTreeCell* Cell, TItemChangeMode Mode)>;
 using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
+class TVuXCellStyle;
+using TVuXStyleNeededEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
+                                                int SectionIndex, TVuXCellStyle* Style)>;
 using TVuXTextNeededEvent =
     std::function<void(TObject* Sender, TVuXTreeItem* Item, int SectionIndex, String& Text)>;
 
@@ -135,6 +138,9 @@ class TCustomVuXTree : public TComponent {
   TVuXOnCellDeletionEvent OnCellDeletion;
   TVuXTextNeededEvent OnVirtualTextNeeded;
   TVuXTextNeededEvent OnUserCellTextNeeded;
+  TVuXStyleNeededEvent OnVirtualStyleNeeded;
+  TNotifyEvent OnCtlClick;
+  TNotifyEvent OnCtlDblClick;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
@@ -154,6 +160,15 @@ class TCustomVuXTree : public TComponent {
   virtual void TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell);
   virtual void TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
   virtual void TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
+  virtual void TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex, TVuXCellStyle* Style);
+  virtual void TriggerCtlClick(TObject* Sender);
+  virtual void TriggerCtlDblClick(TObject* Sender);
+
+  // The tree-level cell style, the end of every style cascade.
+  TVuXCellStyle* Style() const { return FCellStyle.get(); }
+  // Column auto-size: while locked only flags it for the deferred work.
+  virtual void AutoSizeColumn(int Index);
+  virtual void AutoSizeAllColumns();
 
   // --- Columns as the cells see them (the header supplies the real ones) ---------------------
   virtual int SectionCount() const;
@@ -209,6 +224,7 @@ class TCustomVuXTree : public TComponent {
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
+  std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TVuXTreeItems> FItems;
   std::unique_ptr<TVuXTreeView> FView;
   TPyxObjectList FAllList;

@@ -350,3 +350,45 @@ int TVuXTreeItem::Height() const {
 }
 
 void TVuXTreeItem::UpdateItem() { RedrawItem(true); }
+
+// --- Styles ---------------------------------------------------------------------------------------
+
+namespace {
+bool Virtual(const TCustomVuXTree* Tree) {
+  return Tree && Tree->VirtualityLevel() != vlNone &&
+         !Tree->ComponentState().Contains(csDesigning);
+}
+}  // namespace
+
+bool TVuXTreeItem::UseOwnStyle() const { return FUseOwnStyle || Virtual(FOwner); }
+
+void TVuXTreeItem::SetUseOwnStyle(bool Value) {
+  if (FUseOwnStyle == Value) return;
+  FUseOwnStyle = Value;
+  if (!Value || Virtual(FOwner)) return;
+  if (!FStaticData) FStaticData = new TVuXTreeItemStaticData;
+  if (!FStaticData->FCellStyle) {
+    auto* style = new TVuXCellStyle(this);
+    style->SetIsUpdating(true);
+    if (FOwner) style->Assign(FOwner->Style());
+    style->SetIsUpdating(false);
+    FStaticData->FCellStyle = style;
+  }
+  if (FOwner && !FOwner->IsUpdating()) UpdateItem();
+}
+
+TVuXCellStyle* TVuXTreeItem::Style() {
+  if (!Virtual(FOwner)) return FStaticData ? FStaticData->FCellStyle : nullptr;
+  if (!FVirtStyle) {
+    FVirtStyle = new TVuXCellStyle(this);
+    FOwner->TriggerVirtualStyleNeeded(this, -1, FVirtStyle);
+  }
+  return FVirtStyle;
+}
+
+TVuXCellStyle* TVuXTreeItem::CurrentStyle() {
+  if (Virtual(FOwner)) return Style();
+  if (FUseOwnStyle && FStaticData && FStaticData->FCellStyle) return FStaticData->FCellStyle;
+  if (TVuXTreeItem* parent = Parent()) return parent->CurrentStyle();
+  return FOwner ? FOwner->Style() : nullptr;
+}

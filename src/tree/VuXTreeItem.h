@@ -134,7 +134,14 @@ class TVuXTreeItem : public TPersistent {
   void SetBoolDataBit(Cardinal Mask, bool Value);
   TVuXTreeItemStaticData* StaticData() const { return FStaticData; }
   TVuXTreeItemStaticDataEx* StaticDataEx() const { return FStaticDataEx; }
-  bool UseOwnStyle() const { return FUseOwnStyle; }
+  // Read: the flag, or true in virtual mode outside design time.
+  bool UseOwnStyle() const;
+  void SetUseOwnStyle(bool Value);
+  // The item's own style outside virtual mode (nil while it has none); in
+  // virtual mode the style the application fills on first use.
+  TVuXCellStyle* Style();
+  // The style that applies: the own one, else the parent's, else the tree's.
+  TVuXCellStyle* CurrentStyle();
   TRect TextRect() const { return FTextRect; }
   void SetTextRect(const TRect& Value) { FTextRect = Value; }
 
