@@ -153,3 +153,19 @@ TEST(Pens, PropertiesNotify) {
   p.SetStyle(psDot);
   EXPECT_EQ(changes, 3);
 }
+
+TEST(Defaults, PublishedOrdinalsStartAtTheirDefaults) {
+  TFont font;
+  TPen pen;
+  TBrush brush;
+  for (TObject* o : std::initializer_list<TObject*>{&font, &pen, &brush}) {
+    for (const TPropInfo* p : o->ClassInfo()->Props()) {
+      if (!p->GetOrd || p->Default == NoDefault) continue;
+      EXPECT_EQ(p->GetOrd(o), p->Default) << o->ClassName().toStdString() << "." << p->Name.toStdString();
+    }
+  }
+  EXPECT_EQ(font.Name(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(font.Size(), 8);
+  EXPECT_EQ(GetPropText(&pen, QStringLiteral("Color")), QStringLiteral("clBlack"));
+  EXPECT_EQ(GetPropText(&brush, QStringLiteral("Style")), QStringLiteral("bsSolid"));
+}
