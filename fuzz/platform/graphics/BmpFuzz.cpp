@@ -1,17 +1,10 @@
-// Bitmap files: a damaged file raises EReadError, nothing else happens.
+// Bitmap files.
 #include "FuzzApp.h"
 
-#include "platform/core/Streams.h"
 #include "platform/graphics/Bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  EnsureGuiApplication();
-  TMemoryStream s;
-  s.SetBytes(QByteArray(reinterpret_cast<const char*>(Data), int(Size)));
   TBitmap b;
-  try {
-    b.LoadFromStream(s);
-  } catch (const EReadError&) {
-  }
+  LoadFuzzed(b, Data, Size);
   return 0;
 }

@@ -1,17 +1,10 @@
-// Icon files: a damaged file raises EReadError, nothing else happens.
+// Icon files.
 #include "FuzzApp.h"
 
-#include "platform/core/Streams.h"
 #include "platform/graphics/Picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  EnsureGuiApplication();
-  TMemoryStream s;
-  s.SetBytes(QByteArray(reinterpret_cast<const char*>(Data), int(Size)));
   TIcon i;
-  try {
-    i.LoadFromStream(s);
-  } catch (const EReadError&) {
-  }
+  LoadFuzzed(i, Data, Size);
   return 0;
 }
