@@ -25,6 +25,10 @@ struct LineCase {
   std::vector<TPoint> Drawn;
 };
 
+void PrintTo(const LineCase& C, std::ostream* Os) {
+  *Os << "(" << C.From.X << "," << C.From.Y << ")-(" << C.To.X << "," << C.To.Y << ")";
+}
+
 class LineToPixels : public PaintTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineToPixels, DrawsEveryPixelButTheLast) {

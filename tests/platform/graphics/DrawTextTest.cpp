@@ -75,6 +75,8 @@ struct PlaceCase {
   const char* Name;
 };
 
+void PrintTo(const PlaceCase& C, std::ostream* Os) { *Os << C.Name; }
+
 class DrawTextPlacement : public DrawTextTest, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(DrawTextPlacement, LinePositionFollowsTheFlags) {
@@ -191,4 +193,15 @@ TEST_F(DrawTextTest, BaselineAlignmentPutsTheBaselineAtY) {
   C->TextOut(100, 10, QStringLiteral("HHH"));
   EXPECT_LE(Ink().Right, 100);
   EXPECT_GE(Ink().Right, 98);
+}
+
+TEST_F(DrawTextTest, RightToLeftReadingKeepsTheLineInItsRectangle) {
+  TRect r = Rect(20, 10, 180, 40);
+  // Hebrew letters and digits: the reading order changes, the placement not.
+  const String text = QStringLiteral("\u05D0\u05D1\u05D2 123");
+  DrawText(C->Handle(), text, -1, r, DT_SINGLELINE | DT_RIGHT | DT_RTLREADING);
+  const TRect ink = Ink();
+  EXPECT_FALSE(ink.IsEmpty());
+  EXPECT_LE(ink.Right, 180);
+  EXPECT_GE(ink.Left, 180 - C->TextWidth(text) - 1);
 }
