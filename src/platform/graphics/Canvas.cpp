@@ -426,10 +426,10 @@ void TCanvas::PenLine(TPoint From, TPoint To) {
     p.drawLine(From.X, From.Y, To.X, To.Y);
     return;
   }
-  StyledLine(Begin(), From, To, c);
+  StyledLine(From, To, c);
 }
 
-void TCanvas::StyledLine(QPainter&, TPoint From, TPoint To, TColorRef Color) {
+void TCanvas::StyledLine(TPoint From, TPoint To, TColorRef Color) {
   const std::vector<int>& pattern = PatternOf(FPen->Style());
   const int rop = FDC.Rop2;
   if (pattern.empty() && (From.X == To.X || From.Y == To.Y)) {

@@ -298,7 +298,7 @@ class TCanvas : public TPersistent {
   void FixIsotropic();
   void ShapePen(QPainter& P, bool& HasPen);
   void ShapeBrush(QPainter& P, bool& HasBrush);
-  void StyledLine(QPainter& P, TPoint From, TPoint To, TColorRef Color);
+  void StyledLine(TPoint From, TPoint To, TColorRef Color);
 
   QPaintDevice* FTarget = nullptr;
   QPainter FPainter;

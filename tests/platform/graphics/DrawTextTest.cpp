@@ -39,6 +39,17 @@ TEST_F(DrawTextTest, WordBreakWrapsAtTheRectangleWidth) {
   EXPECT_LE(ink.Bottom, 3 * LineHeight());
 }
 
+TEST_F(DrawTextTest, AWordWiderThanTheRectangleStaysWholeUnlessEditControl) {
+  const String text = QStringLiteral("a extraordinary b");
+  TRect r = Rect(0, 0, 10, 0);
+  EXPECT_EQ(DrawText(C->Handle(), text, -1, r, DT_WORDBREAK | DT_CALCRECT), 3 * LineHeight());
+  EXPECT_EQ(r.Width(), C->TextWidth(QStringLiteral("extraordinary")));
+  r = Rect(0, 0, C->TextWidth(QStringLiteral("extra")), 0);
+  EXPECT_GT(DrawText(C->Handle(), text, -1, r, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT),
+            3 * LineHeight());
+  EXPECT_LE(r.Width(), C->TextWidth(QStringLiteral("extra")));
+}
+
 TEST_F(DrawTextTest, LineBreaksSplitUnlessSingleLine) {
   TRect r = Rect(0, 0, 100, 0);
   EXPECT_EQ(DrawText(C->Handle(), QStringLiteral("a\r\nb\nc\rd"), -1, r, DT_CALCRECT), 4 * LineHeight());
