@@ -288,8 +288,9 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     FillSolid({r.Left, r.Top, r.Right, std::min(r.Bottom, r.Top + w)}, c, rop);
     if (r.Bottom - w > r.Top + w) {
       FillSolid({r.Left, r.Bottom - w, r.Right, r.Bottom}, c, rop);
-      FillSolid({r.Left, r.Top + w, std::min(r.Right, r.Left + w), r.Bottom - w}, c, rop);
-      if (r.Right - w > r.Left + w) FillSolid({r.Right - w, r.Top + w, r.Right, r.Bottom - w}, c, rop);
+      const int leftEnd = std::min(r.Right, r.Left + w);
+      FillSolid({r.Left, r.Top + w, leftEnd, r.Bottom - w}, c, rop);
+      FillSolid({std::max(leftEnd, r.Right - w), r.Top + w, r.Right, r.Bottom - w}, c, rop);
     } else if (r.Bottom > r.Top + w) {
       FillSolid({r.Left, r.Top + w, r.Right, r.Bottom}, c, rop);
     }

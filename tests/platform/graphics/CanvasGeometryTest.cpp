@@ -187,3 +187,13 @@ TEST_F(CanvasGeometry, PatternBitmapBrushTilesFromTheOrigin) {
   EXPECT_EQ(Row(4, 2, 10, kBlack), ".#.#.#..");
   C->Brush()->SetBitmap(nullptr);
 }
+
+TEST_F(CanvasGeometry, WidePenOutlinesInsideEvenWhenTheRectangleIsNarrow) {
+  C->Pen()->SetWidth(2);
+  C->Pen()->SetMode(pmNot);  // every pixel exactly once, or it shows
+  C->Brush()->SetStyle(bsClear);
+  C->Rectangle(2, 2, 5, 10);  // 3 wide: the two sides meet
+  EXPECT_EQ(CountOf(kBlack), 3 * 8);
+  C->Rectangle(10, 2, 18, 10);
+  EXPECT_EQ(CountOf(kBlack), 3 * 8 + 8 * 8 - 4 * 4);
+}
