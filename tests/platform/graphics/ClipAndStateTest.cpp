@@ -143,3 +143,11 @@ TEST_F(ClipAndState, LockKeepsOtherThreadsOut) {
   EXPECT_TRUE(other);
   EXPECT_EQ(C->LockCount(), 0);
 }
+
+TEST_F(ClipAndState, UnbalancedRestoreIsAnAssertionFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(RestoreDC(C->Handle(), -1), "RestoreDC without a matching SaveDC");
+  SaveDC(C->Handle());
+  EXPECT_DEATH(RestoreDC(C->Handle(), 2), "RestoreDC without a matching SaveDC");
+  EXPECT_TRUE(RestoreDC(C->Handle(), 1));
+}
