@@ -494,9 +494,4 @@ void TCustomVuXTree::RequestSort() {
   }
 }
 
-// Without a header the tree shows one column as wide as its cell area.
-int TCustomVuXTree::SectionCount() const { return 0; }
-int TCustomVuXTree::SectionWidth(int) const { return CellAreaWidth(); }
-bool TCustomVuXTree::SectionVisible(int) const { return true; }
-int TCustomVuXTree::SectionLeft(int) const { return 0; }
-bool TCustomVuXTree::SectionDrawsPicture(int) const { return false; }
+
