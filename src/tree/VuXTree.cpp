@@ -465,6 +465,29 @@ void TCustomVuXTree::TriggerCtlDblClick(TObject* Sender) {
   if (OnCtlDblClick) OnCtlDblClick(Sender);
 }
 
+void TCustomVuXTree::SetRelayoutFlags() {
+  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::ColumnResize() {
+  if (FShowColumns && !IsUpdating()) {
+    AutoSizeColumn(FMainTreeColumn);
+  } else {
+    FUpdated = true;
+    FColumnSizeUpdate = true;
+  }
+}
+
+int TCustomVuXTree::MeasureCell(TVuXTreeItem*, int, int) { return FLineHeight; }
+
+void TCustomVuXTree::ApplyVisFilter(TVuXTreeItem* Item) {
+  if (!Item || !OnApplyVisFilter) return;
+  bool hidden = Item->Hidden();
+  OnApplyVisFilter(this, Item, hidden);
+  Item->SetHidden(hidden);
+}
+
 void TCustomVuXTree::AutoSizeColumn(int) {
   if (IsUpdating()) {
     FColumnSizeUpdate = true;

@@ -16,6 +16,7 @@
 #include "tree/TreeTypes.h"
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
+#include "platform/graphics/Colors.h"
 
 class TVuXTreeCell;
 class TVuXCustomTreeCell;
@@ -81,6 +82,36 @@ class TCustomVuXTree : public TComponent {
   void SetDeselectChildrenOnCollapse(bool Value) { FDeselectChildrenOnCollapse = Value; }
   bool AdjustMultilineHeight() const { return FAdjustMultilineHeight; }
   bool RowSelect() const { return FRowSelect; }
+  // Look settings the items consult; their setters' relayout effects come
+  // with the tree's property catalogue.
+  struct TItemLook {
+    bool ShowButtons = true;
+    bool ShowRootButtons = true;
+    bool ShowLines = true;
+    bool ShowRoot = false;
+    bool ShowCheckBoxes = false;
+    bool ShowImages = true;
+    bool ShowEmptyImages = false;
+    bool ShowEmptyImages2 = false;
+    bool AutoLineVisibleOnly = false;
+    bool HorizontalLines = false;
+    bool KeepSelectionWithinLevel = false;
+    bool BackgroundIsColorFill = true;
+    int ItemIndent = 18;
+    TColor BackGroundColor = clWindow;
+    TColor TextColor = clWindowText;
+  };
+  TItemLook& Look() { return FLook; }
+  const TItemLook& Look() const { return FLook; }
+  // The height a cell's content needs at the given width (the measuring
+  // machinery refines this; without it a row is one line high).
+  virtual int MeasureCell(TVuXTreeItem* Item, int Column, int Width);
+  // Sets every relayout flag for the outermost unlock.
+  void SetRelayoutFlags();
+  // The main column is auto-sized now, or all columns at the outermost unlock.
+  void ColumnResize();
+  // Filter hook for one item: lets OnApplyVisFilter decide its Hidden state.
+  void ApplyVisFilter(TVuXTreeItem* Item);
 
   // --- Counters ---------------------------------------------------------------------------------
   int TotalVisCount() const { return FTotalVisCount; }
@@ -139,6 +170,8 @@ class TCustomVuXTree : public TComponent {
   TVuXTextNeededEvent OnVirtualTextNeeded;
   TVuXTextNeededEvent OnUserCellTextNeeded;
   TVuXStyleNeededEvent OnVirtualStyleNeeded;
+  std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& Hidden)> OnApplyVisFilter;
+  TVuXTextNeededEvent OnVirtualHintNeeded;
   TNotifyEvent OnCtlClick;
   TNotifyEvent OnCtlDblClick;
 
@@ -260,7 +293,7 @@ class TCustomVuXTree : public TComponent {
   bool FAutoCollapse = false;
   bool FMoveFocusOnCollapse = true;
   bool FDeselectChildrenOnCollapse = false;
-  bool FAdjustMultilineHeight = false;
+  bool FAdjustMultilineHeight = true;
   bool FRowSelect = true;
   int FFixedTopRowNum = 0;
   int FFixedColNum = 1;
@@ -268,6 +301,7 @@ class TCustomVuXTree : public TComponent {
   // the cell area the default control width.
   int FLineHeight = 18;
   int FCellAreaWidth = 200;
+  TItemLook FLook;
 };
 
 // The published form of the tree.
