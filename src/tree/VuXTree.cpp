@@ -388,15 +388,8 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
 
 void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
   if ((FSortMode == smAdd || FSortMode == smAddClick) &&
-      (FSortSection == FMainTreeColumn || FSortSection == -1)) {
-    if (IsUpdating()) {
-      FSortRequired = true;
-    } else {
-      TriggerSortBeginEvent();
-      Sort(false);
-      TriggerSortEndEvent();
-    }
-  }
+      (FSortSection == FMainTreeColumn || FSortSection == -1))
+    RequestSort();
 }
 
 void TCustomVuXTree::Sort(bool) {}

@@ -11,24 +11,6 @@ bool SkippedAsHidden(const TCustomVuXTree* Tree, const TVuXTreeItem* Item, bool 
   return VisibleOnly && Tree && Tree->FilteredVisibility() && Item->Hidden();
 }
 
-// The items a forward walk reports, in order, from flat-list position First.
-std::vector<TVuXTreeItem*> ForwardWalk(TCustomVuXTree* Tree, int First, bool VisibleOnly,
-                                       bool CheckCollapsed) {
-  std::vector<TVuXTreeItem*> out;
-  TVuXTreeItems* items = Tree->Items();
-  const int n = items->Count();
-  for (int i = First; i < n;) {
-    TVuXTreeItem* item = items->Item(i);
-    const bool hidden = SkippedAsHidden(Tree, item, VisibleOnly);
-    if (!hidden) out.push_back(item);
-    if (hidden || !(CheckCollapsed || item->Expanded()))
-      i = item->GetLastSubItem()->AbsoluteIndex() + 1;
-    else
-      ++i;
-  }
-  return out;
-}
-
 // Whether the walk can reach Item at all: no ancestor skipped as hidden or
 // closed to the walk.
 bool Reachable(TCustomVuXTree* Tree, TVuXTreeItem* Item, bool VisibleOnly, bool CheckCollapsed) {
@@ -78,7 +60,11 @@ void TVuXTreeItems::IterateBackFrom(bool VisibleOnly, bool CheckCollapsed,
                                     const TVuXIterateProc& IterateProc, Pointer IterateData,
                                     TVuXTreeItem* StartFrom) {
   if (!FOwner || Count() == 0) return;
-  std::vector<TVuXTreeItem*> order = ForwardWalk(FOwner, 0, VisibleOnly, CheckCollapsed);
+  // The backward order is the forward walk reversed.
+  std::vector<TVuXTreeItem*> order;
+  IterateFrom(VisibleOnly, CheckCollapsed,
+              [&](TVuXTreeItem* item, int, bool&, Pointer, TCustomVuXTree*) { order.push_back(item); },
+              nullptr, nullptr);
   int last = int(order.size()) - 1;
   if (StartFrom) {
     auto it = std::find(order.begin(), order.end(), StartFrom);
