@@ -1,0 +1,14 @@
+#pragma once
+// Sending and posting messages. A posted message waits in the UI thread's
+// queue of calls and is dropped, never delivered, when its target is gone.
+
+#include "platform/controls/Messages.h"
+
+class TControl;
+class TVuWidget;
+
+LRESULT SendMessage(TControl* Target, Cardinal Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+LRESULT SendMessage(TVuWidget* Wnd, Cardinal Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+// False when there is no target.
+bool PostMessage(TControl* Target, Cardinal Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+bool PostMessage(TVuWidget* Wnd, Cardinal Msg, WPARAM WParam = 0, LPARAM LParam = 0);
