@@ -48,6 +48,8 @@ void TApplication::Run() {
   FMainForm->Show();
   while (!FTerminated) HandleMessage();
   FRunning = false;
+  // The loop is over; a later loop (a test's, a second Run) starts afresh.
+  FTerminated = false;
 }
 
 void TApplication::Terminate() {

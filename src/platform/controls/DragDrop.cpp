@@ -157,7 +157,7 @@ void FinishDrag(bool Drop) {
   // The drag is over for everyone before the handlers run.
   gDrag = nullptr;
   Screen->SetCursor(state->SavedCursor);
-  if (GetCaptureControl() == source) ReleaseCapture();
+  if (source && GetCaptureControl() == source) ReleaseCapture();
   if (obj && target) {
     TDragRec rec{pos, obj, target};
     target->Perform(CM_DRAG, accepted ? dmDragDrop : dmDragLeave, reinterpret_cast<LPARAM>(&rec));
@@ -171,7 +171,10 @@ void EndDragOf(bool Drop) { FinishDrag(Drop); }
 void CancelDrag() { FinishDrag(false); }
 
 void CancelDragOf(TControl* Control) {
-  if (gDrag && gDrag->Source.Get() == Control) FinishDrag(false);
+  if (!gDrag || gDrag->Source.Get() != Control) return;
+  // The source is being destroyed: it hears nothing more.
+  gDrag->Source = TWeakRef<TControl>();
+  FinishDrag(false);
 }
 
 bool DragMouseMessage(TControl* Receiver, TMessage& Message) {
@@ -189,8 +192,8 @@ bool DragMouseMessage(TControl* Receiver, TMessage& Message) {
       DragToPoint(screen);
       return true;
     case WM_LBUTTONUP:
-      if (gDrag->Started) DragToPoint(screen);
-      FinishDrag(gDrag && gDrag->Started);
+      // The drop happens where the last move left the drag.
+      FinishDrag(gDrag->Started);
       return true;
     case WM_RBUTTONDOWN:
       FinishDrag(false);

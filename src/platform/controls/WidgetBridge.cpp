@@ -226,9 +226,12 @@ bool TVuWidget::Translate(QEvent* Event) {
     case QEvent::Resize:
     case QEvent::Move:
       if (!FSettingGeometry && isWindow()) {
+        // Only a geometry the control did not ask for comes from the window
+        // system (the user moving or sizing the window).
+        QRect g = geometry();
+        if (FControl->BoundsRect() == Bounds(g.x(), g.y(), g.width(), g.height())) return false;
         if (auto* form = dynamic_cast<TCustomForm*>(FControl)) form->WindowSystemMovedOrSized();
         if (!FControl) return false;
-        QRect g = geometry();
         FControl->SetBounds(g.x(), g.y(), g.width(), g.height());
       }
       return false;

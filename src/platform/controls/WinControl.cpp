@@ -66,7 +66,8 @@ TVuWidget* TWinControl::CreateWindowHandle(const TCreateParams& Params, TVuWidge
 void TWinControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);
-  FStyle = params.Style;
+  // Scroll bars shown before the window existed stay shown.
+  FStyle = params.Style | (FStyle & (WS_HSCROLL | WS_VSCROLL));
   FExStyle = params.ExStyle;
   TVuWidget* parentWidget = FParent ? FParent->FHandle : nullptr;
   FHandle = CreateWindowHandle(params, parentWidget);
