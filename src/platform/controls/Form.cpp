@@ -145,10 +145,7 @@ void TCustomForm::SetVisible(bool Value) {
   }
   TWinControl::SetVisible(Value);
   if (Value) {
-    if (HandleAllocated()) {
-      Handle()->raise();
-      Handle()->activateWindow();
-    }
+    if (HandleAllocated()) Handle()->BringToTop();
     FocusFirst();
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/Timer.h"
 
+#include "platform/controls/Application.h"
 #include "platform/core/TypInfo.h"
 
 #include <QTimer>
@@ -63,7 +64,14 @@ void TTimer::UpdateTimer() {
   }
   if (!FTimer) {
     FTimer = std::make_unique<QTimer>();
-    QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Timer(); });
+    QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
+      // Nothing may escape into Qt's event loop.
+      try {
+        Timer();
+      } catch (const Exception& e) {
+        Application->HandleException(e);
+      }
+    });
   }
   FTimer->start(int(FInterval));
 }

@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -138,8 +139,22 @@ void TVuWidget::TakeQtFocus() {
   if (!hasFocus()) setFocus(Qt::OtherFocusReason);
 }
 
+bool TVuWidget::PlatformHasWindowManager() {
+  static const bool has = [] {
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
+  }();
+  return has;
+}
+
+void TVuWidget::BringToTop() {
+  if (!PlatformHasWindowManager()) return;
+  raise();
+  activateWindow();
+}
+
 void TVuWidget::GrabMouse() {
-  if (isVisible() && QWidget::mouseGrabber() != this) grabMouse();
+  if (PlatformHasWindowManager() && isVisible() && QWidget::mouseGrabber() != this) grabMouse();
 }
 
 void TVuWidget::ReleaseMouseGrab() {

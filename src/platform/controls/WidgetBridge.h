@@ -25,6 +25,11 @@ class TVuWidget : public QWidget {
   void CursorChanged();
   void ImePositionChanged();
   void TakeQtFocus();
+  // Raises and activates a top-level window where the platform can.
+  void BringToTop();
+  // Whether the platform stacks, activates and grabs (the offscreen one
+  // used by tests does not).
+  static bool PlatformHasWindowManager();
   void GrabMouse();
   void ReleaseMouseGrab();
   // Controls that wrap a native Qt widget give the current event back to Qt

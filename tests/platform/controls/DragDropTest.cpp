@@ -3,12 +3,14 @@
 #include "platform/controls/Capture.h"
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/DragDrop.h"
+#include "platform/controls/DragImage.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/OleDragDrop.h"
 #include "platform/controls/Screen.h"
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QWidget>
 
 namespace {
 
@@ -116,6 +118,33 @@ TEST_F(Dragging, FreeingTheSourceEndsTheDrag) {
   Source = nullptr;
   EXPECT_FALSE(DragActive());
   EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(Dragging, TheDragImageFollowsThePointerAndGoesAway) {
+  struct TImageDrag : TDragControlObjectEx {
+    using TDragControlObjectEx::TDragControlObjectEx;
+    TDragImage Image;
+    TDragImage* GetDragImages() override { return &Image; }
+  };
+  TImageDrag* drag = nullptr;
+  Source->OnStartDrag = [&](TObject*, TDragObject*& Obj) {
+    drag = new TImageDrag(Source);
+    QImage img(20, 10, QImage::Format_ARGB32);
+    img.fill(Qt::blue);
+    drag->Image.SetImage(img, {4, 2});
+    Obj = drag;
+  };
+  PointerAtSource();
+  Source->BeginDrag(true);
+  ASSERT_NE(drag, nullptr);
+  Move(Source, {50, 60}, Qt::LeftButton);
+  ASSERT_TRUE(drag->Image.Showing());
+  TPoint p = Source->ClientToScreen({50, 60});
+  EXPECT_EQ(drag->Image.Window()->pos(), QPoint(p.X - 4, p.Y - 2));
+  TDragImage* image = &drag->Image;
+  (void)image;
+  Release(Source, {50, 60});
+  EXPECT_FALSE(DragActive()) << "and the object freed itself";
 }
 
 // --- Between programs -----------------------------------------------------------------

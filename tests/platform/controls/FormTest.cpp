@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 
+#include "platform/controls/Capture.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MessageQueue.h"
 #include "platform/controls/Screen.h"
@@ -133,6 +134,31 @@ TEST(Forms, WindowSystemResizeIsAnInteractiveSizeMoveLoop) {
   EXPECT_EQ(seen, (std::vector<Cardinal>{WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
   hook.SetControl(nullptr);
   TTimerClock::Uninstall();
+}
+
+TEST(Forms, ActivationFiresTheEventsAndRefocusesTheActiveControl) {
+  TForm form(nullptr);
+  auto* a = new TProbe(&form);
+  a->SetParent(&form);
+  a->SetTabStop(true);
+  auto* b = new TProbe(&form);
+  b->SetParent(&form);
+  b->SetTabStop(true);
+  std::vector<std::string> events;
+  form.OnActivate = [&](TObject*) { events.push_back("activate"); };
+  form.OnDeactivate = [&](TObject*) { events.push_back("deactivate"); };
+  form.Show();
+  b->SetFocus();
+  QEvent activate(QEvent::WindowActivate), deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(form.Handle(), &activate);
+  QCoreApplication::sendEvent(form.Handle(), &deactivate);
+  a->SetFocus();
+  b->SetFocus();
+  SetFocusedWindow(nullptr);
+  form.SetActiveControl(a);
+  QCoreApplication::sendEvent(form.Handle(), &activate);
+  EXPECT_EQ(events, (std::vector<std::string>{"activate", "deactivate", "activate"}));
+  EXPECT_TRUE(a->Focused());
 }
 
 TEST(Application, MessageBoxHookAnswers) {

@@ -1,6 +1,9 @@
 #include "ControlTestSupport.h"
 
 #include "platform/controls/Capture.h"
+#include "platform/controls/Screen.h"
+
+#include <QContextMenuEvent>
 
 #include <QEnterEvent>
 
@@ -165,6 +168,55 @@ TEST_F(MouseInput, HandlerThatFreesItsControlDuringAClickIsSafe) {
   EXPECT_EQ(A, nullptr);
   EXPECT_EQ(GetCaptureControl(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+TEST_F(MouseInput, MovesCarryTheButtonsAndModifiersAsShiftState) {
+  std::vector<TShiftState> shifts;
+  A->OnMouseMove = [&](TObject*, TShiftState S, int, int) { shifts.push_back(S); };
+  SendMouse(A, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(A, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::RightButton | Qt::MiddleButton,
+            Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(shifts.size(), 2u);
+  EXPECT_EQ(shifts[0], (TShiftState{ssShift, ssLeft}));
+  EXPECT_EQ(shifts[1], (TShiftState{ssCtrl, ssAlt, ssRight, ssMiddle}));
+}
+
+TEST_F(MouseInput, ContextMenuGoesToTheHandlerThenUpToTheParent) {
+  std::vector<std::string> seen;
+  A->OnContextPopup = [&](TObject*, TPoint P, bool& Handled) {
+    seen.push_back("A " + std::to_string(P.X) + "," + std::to_string(P.Y));
+    Handled = false;
+  };
+  Parent->OnContextPopup = [&](TObject*, TPoint P, bool& Handled) {
+    seen.push_back("Parent " + std::to_string(P.X) + "," + std::to_string(P.Y));
+    Handled = true;
+  };
+  QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(4, 5), A->Handle()->mapToGlobal(QPoint(4, 5)));
+  QCoreApplication::sendEvent(A->Handle(), &mouse);
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), A->Handle()->mapToGlobal(QPoint(0, 0)));
+  QCoreApplication::sendEvent(A->Handle(), &key);
+  // From the keyboard the menu belongs at the middle of whichever control
+  // takes it: the message travels up unchanged.
+  EXPECT_EQ(seen, (std::vector<std::string>{"A 4,5", "Parent 14,15", "A 50,40", "Parent 150,100"}));
+}
+
+TEST_F(MouseInput, CursorsByNumberIncludingCustomOnes) {
+  QImage img(16, 16, QImage::Format_ARGB32);
+  img.fill(Qt::black);
+  constexpr TCursor crCustom = 20001;
+  Screen->SetCursors(crCustom, CreateCursorFromImage(img, 3, 4));
+  A->SetCursor(crCustom);
+  Move(A, {5, 5});
+  EXPECT_EQ(A->Handle()->cursor().hotSpot(), QPoint(3, 4));
+  B->SetCursor(crHandPoint);
+  Move(B, {5, 5});
+  EXPECT_EQ(B->Handle()->cursor().shape(), Qt::PointingHandCursor);
+  Screen->SetCursor(crHourGlass);
+  Move(B, {6, 6});
+  Screen->SetCursor(crDefault);
+  Screen->SetCursors(crCustom, nullptr);
+  EXPECT_EQ(Screen->Cursors(crCustom), nullptr);
 }
 
 }  // namespace
