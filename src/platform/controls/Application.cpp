@@ -57,18 +57,15 @@ void TApplication::Terminate() {
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
-void TApplication::ProcessMessages() {
-  if (!QCoreApplication::instance()) return;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  CheckSynchronize();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  DoIdle();
-}
+void TApplication::ProcessMessages() { Pump(false); }
 
-void TApplication::HandleMessage() {
+void TApplication::HandleMessage() { Pump(true); }
+
+void TApplication::Pump(bool Wait) {
   if (!QCoreApplication::instance()) return;
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents(Wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
   CheckSynchronize();
+  // Windows released inside their own events go now.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   DoIdle();
 }

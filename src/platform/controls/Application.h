@@ -120,6 +120,7 @@ class TApplication : public TComponent {
   std::function<void(TControl* Control, TComponent* Menu, TPoint ScreenPos)> PopupMenuHook;
 
  private:
+  void Pump(bool Wait);
   void HintTimerExpired();
   void StartHintTimer(int Ms, bool Show);
   void StopHintTimer();

@@ -114,21 +114,19 @@ void TCustomControl::WMNCPaint(TMessage&) {
   QPainter p(&img);
   int w = img.width(), h = img.height();
   int x = 0, y = 0, r = w - 1, b = h - 1;
+  // One ring of an edge: top and left in one colour, bottom and right in another.
+  auto ring = [&](TColor TopLeft, TColor BottomRight) {
+    p.setPen(ColorToQColor(TopLeft));
+    p.drawLine(x, y, r, y);
+    p.drawLine(x, y, x, b);
+    p.setPen(ColorToQColor(BottomRight));
+    p.drawLine(x, b, r, b);
+    p.drawLine(r, y, r, b);
+    ++x, ++y, --r, --b;
+  };
   if (WindowExStyle() & WS_EX_CLIENTEDGE) {
-    p.setPen(ColorToQColor(TColor(0xFF000010)));  // shadow
-    p.drawLine(x, y, r, y);
-    p.drawLine(x, y, x, b);
-    p.setPen(ColorToQColor(TColor(0xFF000014)));  // highlight
-    p.drawLine(x, b, r, b);
-    p.drawLine(r, y, r, b);
-    ++x, ++y, --r, --b;
-    p.setPen(ColorToQColor(TColor(0xFF000015)));  // dark shadow
-    p.drawLine(x, y, r, y);
-    p.drawLine(x, y, x, b);
-    p.setPen(ColorToQColor(TColor(0xFF000016)));  // light
-    p.drawLine(x, b, r, b);
-    p.drawLine(r, y, r, b);
-    ++x, ++y, --r, --b;
+    ring(TColor(0xFF000010), TColor(0xFF000014));  // shadow, highlight
+    ring(TColor(0xFF000015), TColor(0xFF000016));  // dark shadow, light
   }
   if (WindowStyle() & WS_BORDER) {
     p.setPen(ColorToQColor(clBlack));

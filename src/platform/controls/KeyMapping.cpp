@@ -1,5 +1,7 @@
 #include "platform/controls/KeyMapping.h"
 
+#include "platform/controls/Messages.h"
+#include "platform/controls/OleDragDrop.h"
 #include "platform/controls/VirtualKeys.h"
 
 #include <QHash>
@@ -49,4 +51,15 @@ Word QtKeyToVirtualKey(int Key, Qt::KeyboardModifiers Modifiers) {
   if (Key >= Qt::Key_0 && Key <= Qt::Key_9) return Word(Key);
   if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24) return Word(VK_F1 + (Key - Qt::Key_F1));
   return KeyTable().value(Key, Word(0));
+}
+
+int QtButtonsToKeyState(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Mods, bool WithAlt) {
+  int k = 0;
+  if (Buttons & Qt::LeftButton) k |= MK_LBUTTON;
+  if (Buttons & Qt::RightButton) k |= MK_RBUTTON;
+  if (Buttons & Qt::MiddleButton) k |= MK_MBUTTON;
+  if (Mods & Qt::ShiftModifier) k |= MK_SHIFT;
+  if (Mods & Qt::ControlModifier) k |= MK_CONTROL;
+  if (WithAlt && (Mods & Qt::AltModifier)) k |= MK_ALT;
+  return k;
 }

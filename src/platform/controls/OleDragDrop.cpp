@@ -1,6 +1,7 @@
 #include "platform/controls/OleDragDrop.h"
 
 #include "platform/controls/Application.h"
+#include "platform/controls/KeyMapping.h"
 #include "platform/controls/WidgetBridge.h"
 
 #include <QApplication>
@@ -42,16 +43,6 @@ Qt::DropAction EffectToAction(int Effect) {
   return Qt::IgnoreAction;
 }
 
-int KeyStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Mods) {
-  int k = 0;
-  if (Buttons & Qt::LeftButton) k |= MK_LBUTTON;
-  if (Buttons & Qt::RightButton) k |= MK_RBUTTON;
-  if (Buttons & Qt::MiddleButton) k |= MK_MBUTTON;
-  if (Mods & Qt::ShiftModifier) k |= MK_SHIFT;
-  if (Mods & Qt::ControlModifier) k |= MK_CONTROL;
-  if (Mods & Qt::AltModifier) k |= MK_ALT;
-  return k;
-}
 }  // namespace
 
 TClipFormat RegisterClipboardFormat(const String& Name) {
@@ -216,7 +207,7 @@ bool DeliverOleDragEvent(TWinControl* Control, QEvent* Event) {
   auto* e = static_cast<QDropEvent*>(Event);
   QPoint g = Control->Handle()->mapToGlobal(e->position().toPoint());
   TPoint pt{g.x(), g.y()};
-  int keys = KeyStateOf(e->buttons(), e->modifiers());
+  int keys = QtButtonsToKeyState(e->buttons(), e->modifiers(), true);
   int effect = ActionsToEffects(e->possibleActions());
   int allowed = effect;
   switch (Event->type()) {

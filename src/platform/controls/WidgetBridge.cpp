@@ -20,16 +20,6 @@
 #include <QWheelEvent>
 
 namespace {
-int ButtonKeys(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Mods) {
-  int k = 0;
-  if (Buttons & Qt::LeftButton) k |= MK_LBUTTON;
-  if (Buttons & Qt::RightButton) k |= MK_RBUTTON;
-  if (Buttons & Qt::MiddleButton) k |= MK_MBUTTON;
-  if (Mods & Qt::ShiftModifier) k |= MK_SHIFT;
-  if (Mods & Qt::ControlModifier) k |= MK_CONTROL;
-  return k;
-}
-
 void NoteModifiers(Qt::KeyboardModifiers Mods) {
   SetKeyStateForInput(VK_SHIFT, Mods & Qt::ShiftModifier);
   SetKeyStateForInput(VK_CONTROL, Mods & Qt::ControlModifier);
@@ -317,7 +307,7 @@ void TVuWidget::MouseEvent(QEvent* Event) {
   QPoint local = e->position().toPoint();
   TPoint screen = MapToScreen({local.x(), local.y()});
   Mouse->NoteCursorPos(screen);
-  int keys = ButtonKeys(e->buttons(), e->modifiers());
+  int keys = QtButtonsToKeyState(e->buttons(), e->modifiers(), false);
   Cardinal msg = ButtonMessage(Event->type(), e->button(),
                                FControl->ControlStyle().Contains(csDoubleClicks));
 
@@ -352,7 +342,7 @@ void TVuWidget::WheelEvent(QEvent* Event) {
   NoteModifiers(e->modifiers());
   QPoint local = e->position().toPoint();
   TPoint screen = MapToScreen({local.x(), local.y()});
-  int keys = ButtonKeys(e->buttons(), e->modifiers());
+  int keys = QtButtonsToKeyState(e->buttons(), e->modifiers(), false);
   // Qt reports eighths of a degree: one notch is 120, as the message wants.
   QPoint d = e->angleDelta();
   TWeakRef<TWinControl> self(FControl);

@@ -775,33 +775,26 @@ void TWinControl::CNKeyDown(TMessage& Message) {
 
 void TWinControl::CNChar(TMessage& Message) { Message.Result = 0; }
 
-bool TWinControl::DoKeyDown(TMessage& Message) {
+bool TWinControl::DoKeyMessage(TMessage& Message, bool Down) {
   TWMKey k(Message);
   TShiftState shift = KeyDataToShiftState(k.KeyData());
+  // With KeyPreview the form sees the key first and may take it.
   TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyDown(Message)) return true;
+  if (form && form != this && form->KeyPreview() &&
+      static_cast<TWinControl*>(form)->DoKeyMessage(Message, Down))
+    return true;
   Word key = k.CharCode();
   if (!FControlStyle.Contains(csNoStdEvents)) {
-    KeyDown(key, shift);
+    if (Down) KeyDown(key, shift);
+    else KeyUp(key, shift);
     k.SetCharCode(key);
     if (key == 0) return true;
   }
   return false;
 }
 
-bool TWinControl::DoKeyUp(TMessage& Message) {
-  TWMKey k(Message);
-  TShiftState shift = KeyDataToShiftState(k.KeyData());
-  TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyUp(Message)) return true;
-  Word key = k.CharCode();
-  if (!FControlStyle.Contains(csNoStdEvents)) {
-    KeyUp(key, shift);
-    k.SetCharCode(key);
-    if (key == 0) return true;
-  }
-  return false;
-}
+bool TWinControl::DoKeyDown(TMessage& Message) { return DoKeyMessage(Message, true); }
+bool TWinControl::DoKeyUp(TMessage& Message) { return DoKeyMessage(Message, false); }
 
 bool TWinControl::DoKeyPress(TMessage& Message) {
   TWMChar c(Message);

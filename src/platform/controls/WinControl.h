@@ -172,6 +172,7 @@ class TWinControl : public TControl {
   virtual bool DoKeyDown(TMessage& Message);
   virtual bool DoKeyUp(TMessage& Message);
   virtual bool DoKeyPress(TMessage& Message);
+  bool DoKeyMessage(TMessage& Message, bool Down);
   // Paints the window: frame, background, client (descendants override).
   virtual void PaintWindow() {}
 
