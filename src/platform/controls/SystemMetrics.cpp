@@ -41,6 +41,7 @@ bool SystemParametersInfo(int Action, int& Value) {
     case SPI_GETKEYBOARDDELAY: Value = KeyboardDelaySetting; return true;
     case SPI_GETKEYBOARDSPEED: Value = KeyboardSpeedSetting; return true;
     case SPI_GETWHEELSCROLLLINES: Value = WheelScrollLines; return true;
+    case SPI_GETDROPSHADOW: Value = 0; return true;
     default: return false;
   }
 }

@@ -18,7 +18,7 @@ Cardinal GetDoubleClickTime();
 
 // SystemParametersInfo's settings that the controls read.
 constexpr int SPI_GETKEYBOARDSPEED = 0x000A, SPI_GETKEYBOARDDELAY = 0x0016,
-              SPI_GETWHEELSCROLLLINES = 0x0068;
+              SPI_GETWHEELSCROLLLINES = 0x0068, SPI_GETDROPSHADOW = 0x1024;
 // Writes the setting's value to Value; false for a setting not kept here.
 bool SystemParametersInfo(int Action, int& Value);
 

@@ -87,8 +87,11 @@ void TTimerClock::Install() {
 }
 
 void TTimerClock::Uninstall() {
-  Clock().Installed = false;
+  // The clock's timers go back to running on Qt.
+  std::vector<ClockEntry> entries = std::move(Clock().Entries);
   Clock().Entries.clear();
+  Clock().Installed = false;
+  for (const ClockEntry& e : entries) e.Timer->UpdateTimer();
 }
 
 bool TTimerClock::Installed() { return Clock().Installed; }

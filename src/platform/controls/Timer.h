@@ -38,6 +38,8 @@ class TTimer : public TComponent {
 // Advance fires the ticks that fall due, in order of time.
 class TTimerClock {
  public:
+  // Timers enabled while the clock is installed run on it; uninstalling
+  // hands them back to Qt.
   static void Install();
   static void Uninstall();
   static bool Installed();

@@ -3,7 +3,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  // Widgets need an application object; the tests run on the offscreen platform.
+  // Widgets need an application object; the tests expect the offscreen
+  // platform (no window manager, nothing on a real screen).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
