@@ -1,5 +1,6 @@
 #include "platform/controls/Application.h"
 
+#include "platform/controls/Capture.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/Timer.h"
@@ -103,6 +104,8 @@ void TApplication::ShowException(const Exception& E) {
 }
 
 int TApplication::MessageBox(const String& Text, const String& Caption, int Flags) {
+  CancelMouseMode();
+  CancelHint();
   if (OnMessageBox) return OnMessageBox(Text, Caption, Flags);
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return IDCANCEL;
   QMessageBox box;

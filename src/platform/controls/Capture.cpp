@@ -29,6 +29,12 @@ void SetCaptureControl(TControl* Control) {
 
 void ReleaseCapture() { SetCaptureControl(nullptr); }
 
+void CancelMouseMode() {
+  if (TControl* c = gCapture.Get()) c->Perform(WM_CANCELMODE);
+  // A handler that kept the capture loses it all the same.
+  ReleaseCapture();
+}
+
 TWinControl* GetFocusedWindow() { return gFocus.Get(); }
 
 void SetFocusedWindow(TWinControl* Control) {

@@ -10,6 +10,9 @@ class TWinControl;
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
 void ReleaseCapture();
+// The system takes the mouse away (a window deactivates, a modal window or a
+// message box comes up): the control holding the capture gets WM_CANCELMODE.
+void CancelMouseMode();
 
 TWinControl* GetFocusedWindow();
 // Moves the focus: WM_KILLFOCUS to the old window (WParam: the new one), then

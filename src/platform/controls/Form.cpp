@@ -204,7 +204,7 @@ bool TCustomForm::CloseQuery() {
 TModalResult TCustomForm::ShowModal() {
   if (Visible() || !Enabled() || FFormState.Contains(fsModal))
     throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
-  ReleaseCapture();
+  CancelMouseMode();
   FFormState += fsModal;
   FModalResult = mrNone;
   HandleNeeded();

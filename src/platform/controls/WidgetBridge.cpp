@@ -265,9 +265,12 @@ bool TVuWidget::Translate(QEvent* Event) {
     case QEvent::WindowActivate:
       FControl->Perform(WM_ACTIVATE, WA_ACTIVE);
       return false;
-    case QEvent::WindowDeactivate:
-      FControl->Perform(WM_ACTIVATE, WA_INACTIVE);
+    case QEvent::WindowDeactivate: {
+      TControl* cap = GetCaptureControl();
+      if (cap && (cap == FControl || FControl->ContainsControl(cap))) CancelMouseMode();
+      if (FControl) FControl->Perform(WM_ACTIVATE, WA_INACTIVE);
       return false;
+    }
     case QEvent::ContextMenu: {
       auto* e = static_cast<QContextMenuEvent*>(Event);
       TPoint p = e->reason() == QContextMenuEvent::Keyboard

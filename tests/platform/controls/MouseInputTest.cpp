@@ -110,6 +110,23 @@ TEST_F(MouseInput, CancelModeEndsAPressWithAnUp) {
   EXPECT_EQ(Log.back(), "A:MouseUp@-1,-1");
 }
 
+TEST_F(MouseInput, DeactivatingTheWindowTakesTheMouseAway) {
+  Press(A, {3, 3});
+  ASSERT_TRUE(A->MouseCapture());
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(Parent->Handle(), &deactivate);
+  EXPECT_FALSE(A->MouseCapture());
+  EXPECT_EQ(Log.back(), "A:MouseUp@-1,-1");
+}
+
+TEST_F(MouseInput, AMessageBoxTakesTheMouseAway) {
+  Application->OnMessageBox = [](const String&, const String&, int) { return IDOK; };
+  Press(A, {3, 3});
+  Application->MessageBox("x", "y", MB_OK);
+  EXPECT_FALSE(A->MouseCapture());
+  Application->OnMessageBox = nullptr;
+}
+
 TEST_F(MouseInput, WheelGivesDeltasOf120PerNotchAndBubblesWhenUnhandled) {
   std::vector<int> deltas;
   int downs = 0;
