@@ -4,6 +4,8 @@
 #include "containers/PyxArray.h"
 #include "containers/PyxObjectList.h"
 
+#include "support/SideBySide.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,31 +16,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Seconds;
 
-template <typename F>
-double Seconds(F&& Work) {
-  auto Start = Clock::now();
-  Work();
-  return std::chrono::duration<double>(Clock::now() - Start).count();
-}
-
-class TSideBySide {
+// The container under test against std::vector.
+class TSideBySide : public bench::TSideBySide {
  public:
-  void Add(double Container, double Vector) {
-    FContainer += Container;
-    FVector += Vector;
-  }
-  void Report(benchmark::State& State) const {
-    const double N = double(State.iterations());
-    State.counters["container_ms"] = FContainer * 1000 / N;
-    State.counters["vector_ms"] = FVector * 1000 / N;
-    State.counters["ratio"] = FVector > 0 ? FContainer / FVector : 0;
-  }
-
- private:
-  double FContainer = 0;
-  double FVector = 0;
+  TSideBySide() : bench::TSideBySide("container", "vector") {}
 };
 
 Pointer Fake(std::size_t I) { return reinterpret_cast<Pointer>(I + 1); }

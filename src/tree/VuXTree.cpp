@@ -1,6 +1,7 @@
 #include "tree/VuXTree.h"
 
 #include "cells/VuXTreeCell.h"
+#include "tree/PositionHint.h"
 
 namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
@@ -91,21 +92,12 @@ void TCustomVuXTree::ResetUpdateCounter() {
 
 void TCustomVuXTree::FlatInsert(int Position, TVuXTreeItem* Item) {
   FAllList.Insert(Position, Item);
-  FlatChanged(Position);
+  Item->FAbsIndexHint = Position;
 }
 
-void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) {
-  int position = FAllList.Add(Item);
-  Item->FAbsIndexHint = position;
-  // Appending shifts nothing: positions stay known up to the new end when
-  // they were known up to the old end.
-  if (FAbsValidUpTo == position) FAbsValidUpTo = position + 1;
-}
+void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) { Item->FAbsIndexHint = FAllList.Add(Item); }
 
-void TCustomVuXTree::FlatDelete(int Position) {
-  FAllList.Delete(Position);
-  FlatChanged(Position);
-}
+void TCustomVuXTree::FlatDelete(int Position) { FAllList.Delete(Position); }
 
 void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
   // A move to the very end goes through a temporary nil entry.
@@ -113,20 +105,12 @@ void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
   if (NewStart == count) FAllList.SetCount(count + 1);
   FAllList.MoveRange(CurStart, CurEnd, NewStart);
   if (NewStart == count) FAllList.SetCount(count);
-  FlatChanged(std::min(CurStart, NewStart));
 }
 
 int TCustomVuXTree::FlatIndexOf(const TVuXTreeItem* Item) const {
-  int hint = Item->FAbsIndexHint;
-  if (hint >= 0 && hint < FAbsValidUpTo && hint < FAllList.Count() && FAllList.Get(hint) == Item)
-    return hint;
-  // Renumber the stale part once; lookups are O(1) until the list changes
-  // before them again.
-  const int n = FAllList.Count();
-  for (int i = std::min(FAbsValidUpTo, n); i < n; ++i) AsItem(FAllList.Get(i))->FAbsIndexHint = i;
-  FAbsValidUpTo = n;
-  hint = Item->FAbsIndexHint;
-  return (hint >= 0 && hint < n && FAllList.Get(hint) == Item) ? hint : -1;
+  int position = FindNearHint(FAllList, Item, Item->FAbsIndexHint);
+  if (position >= 0) Item->FAbsIndexHint = position;
+  return position;
 }
 
 // --- Visible rows -----------------------------------------------------------------------------------------

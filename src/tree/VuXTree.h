@@ -160,13 +160,11 @@ class TCustomVuXTree : public TComponent {
   void RunDeferredWork();
   void SortOnAdd(TVuXTreeItem* Item);
 
-  // Flat-list edits go through these so the cached positions stay right:
-  // positions below FAbsValidUpTo are known to be current.
+  // Flat-list edits go through these so the remembered positions stay close.
   void FlatInsert(int Position, TVuXTreeItem* Item);
   void FlatAppend(TVuXTreeItem* Item);
   void FlatDelete(int Position);
   void FlatMoveRange(int CurStart, int CurEnd, int NewStart);
-  void FlatChanged(int Position) { FAbsValidUpTo = std::min(FAbsValidUpTo, Position); }
   int FlatIndexOf(const TVuXTreeItem* Item) const;
   // Visible-row numbering, rebuilt when any lock was taken since.
   void EnsureVisRows() const;
@@ -178,7 +176,6 @@ class TCustomVuXTree : public TComponent {
   TPyxObjectList FAllList;
   std::unique_ptr<TPyxObjectList> FSelectedList;
 
-  mutable int FAbsValidUpTo = 0;
   // Counts lock acquisitions; the visible-row cache is valid for one value.
   unsigned FChangeStamp = 1;
   mutable unsigned FVisStamp = 0;

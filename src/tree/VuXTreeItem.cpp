@@ -7,6 +7,7 @@
 #include "cells/VuXTreeCell.h"
 #include "containers/PyxArray.h"
 #include "containers/PyxObjectList.h"
+#include "tree/PositionHint.h"
 #include "tree/VuXTree.h"
 #include "tree/VuXTreeItems.h"
 
@@ -74,7 +75,30 @@ TVuXTreeItem* TVuXTreeItem::Ancestor() const {
 
 int TVuXTreeItem::Index() const {
   if (!FParent || !FParent->FChildren) return -1;
-  return FParent->FChildren->IndexOf(const_cast<TVuXTreeItem*>(this));
+  return FParent->ChildIndexOf(this);
+}
+
+void TVuXTreeItem::ChildAdd(TVuXTreeItem* Child) {
+  CreateChildrenList();
+  Child->FSiblingIndexHint = FChildren->Add(Child);
+}
+
+void TVuXTreeItem::ChildInsert(int Index, TVuXTreeItem* Child) {
+  CreateChildrenList();
+  FChildren->Insert(Index, Child);
+  Child->FSiblingIndexHint = Index;
+}
+
+void TVuXTreeItem::ChildDelete(int Index) {
+  FChildren->Delete(Index);
+  FreeChildrenListIfEmpty();
+}
+
+int TVuXTreeItem::ChildIndexOf(const TVuXTreeItem* Child) const {
+  if (!FChildren || !Child) return -1;
+  int index = FindNearHint(*FChildren, Child, Child->FSiblingIndexHint);
+  if (index >= 0) Child->FSiblingIndexHint = index;
+  return index;
 }
 
 void TVuXTreeItem::SetIndex(int Value) {

@@ -149,6 +149,12 @@ class TVuXTreeItem : public TPersistent {
 
   void AllocStaticDataEx();
   void CreateChildrenList();
+  // Children edits go through these so each child's remembered sibling
+  // position stays close.
+  void ChildAdd(TVuXTreeItem* Child);
+  void ChildInsert(int Index, TVuXTreeItem* Child);
+  void ChildDelete(int Index);
+  int ChildIndexOf(const TVuXTreeItem* Child) const;
   void FreeChildrenListIfEmpty();
   // Counts the item's contribution to TotalVarHeightCount (0, 1 or 2).
   int VarHeightWeight() const;
@@ -177,6 +183,7 @@ class TVuXTreeItem : public TPersistent {
   bool FUseOwnStyle = false;
   // Hint of this item's position in the flat list; checked before use.
   mutable int FAbsIndexHint = -1;
+  mutable int FSiblingIndexHint = -1;
 };
 
 using TVuXTreeItemClass = std::function<TVuXTreeItem*(TCustomVuXTree* Tree)>;

@@ -33,8 +33,7 @@ void TVuXTreeItem::Clear() {
   {
     TFocusEventsSuppressed suppressed(tree);
     while (HasChildren()) FList->DeleteChild(GetLastChild());
-    delete FChildren;
-    FChildren = nullptr;
+    FreeChildrenListIfEmpty();
     if (tree && FullyExpanded()) tree->View()->FVisUpdated = true;
   }
   if (tree && tree->ItemFocused() != focused && tree->FireFocusEvents())
@@ -65,19 +64,16 @@ void TVuXTreeItem::MoveToIns(TVuXTreeItem* NewParent, int AnIndex) {
   const int first = AbsoluteIndex();
   const int last = GetLastSubItem()->AbsoluteIndex();
 
-  oldParent->FChildren->Delete(oldIndex);
-  oldParent->FreeChildrenListIfEmpty();
+  oldParent->ChildDelete(oldIndex);
   tree->View()->RemoveFromVisibleRows(this);
 
   int position;  // flat-list position the branch must stand before
   if (toEndOfSameParent) {
-    target->CreateChildrenList();
-    target->FChildren->Add(this);
+    target->ChildAdd(this);
     TVuXTreeItem* before = target->Count() > 1 ? target->Children(target->Count() - 2) : target;
     position = before->IsRoot() ? 0 : before->GetLastSubItem()->AbsoluteIndex() + 1;
   } else {
-    target->CreateChildrenList();
-    target->FChildren->Insert(AnIndex, this);
+    target->ChildInsert(AnIndex, this);
     if (AnIndex == 0) {
       position = target->IsRoot() ? 0 : target->AbsoluteIndex() + 1;
     } else {
@@ -170,15 +166,13 @@ void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
   if (FList) {
     while (HasChildren()) FList->DeleteChild(GetLastChild());
   }
-  delete FChildren;
-  FChildren = nullptr;
+  FreeChildrenListIfEmpty();
   if (!Source->HasChildren() || !FList) return;
   for (int i = 0; i < Source->Count(); ++i) {
     TVuXTreeItem* child = FList->CreateItem(FOwner);
     FList->CreateStaticData(child);
     TVuXTreeItem* after = GetLastSubItem();
-    CreateChildrenList();
-    FChildren->Add(child);
+    ChildAdd(child);
     child->FRoot = FRoot;
     child->FList = FList;
     child->FParent = this;

@@ -97,7 +97,7 @@ void TVuXTreeItems::LinkChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, TLinkMod
       FOwner->FlatAppend(Item);
     }
   }
-  Parent->FChildren->Add(Item);
+  Parent->ChildAdd(Item);
   Item->FRoot = FRoot;
   Item->FParent = Parent;
   CreateStaticData(Item);
@@ -120,7 +120,7 @@ void TVuXTreeItems::InsertChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, int In
     }
     FOwner->FlatInsert(position, Item);
   }
-  Parent->FChildren->Insert(Index, Item);
+  Parent->ChildInsert(Index, Item);
   Item->FRoot = FRoot;
   Item->FParent = Parent;
   CreateStaticData(Item);
@@ -304,11 +304,8 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     if (!tree->Destroying()) view->RemoveFromVisibleRows(Child);
     if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
   }
-  int index = (parent->FChildren && parent->FChildren->Count() > 0)
-                  ? parent->FChildren->IndexOfBack(parent->FChildren->Count() - 1, Child)
-                  : -1;
-  if (index >= 0) parent->FChildren->Delete(index);
-  parent->FreeChildrenListIfEmpty();
+  int index = parent->ChildIndexOf(Child);
+  if (index >= 0) parent->ChildDelete(index);
   if (tree) {
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
     int position = tree->FlatIndexOf(Child);
@@ -366,11 +363,8 @@ void TVuXTreeItems::RemoveItem(TVuXTreeItem* Child) {
   TVuXTreeLock lock(FOwner);
   TVuXTreeItem* parent = Child->FParent;
   DetachChild(Child);
-  if (parent->FChildren && parent->FChildren->Count() > 0) {
-    int index = parent->FChildren->IndexOfBack(parent->FChildren->Count() - 1, Child);
-    if (index >= 0) parent->FChildren->Delete(index);
-  }
-  parent->FreeChildrenListIfEmpty();
+  int index = parent->ChildIndexOf(Child);
+  if (index >= 0) parent->ChildDelete(index);
   if (FOwner) {
     TVuXTreeView* view = FOwner->View();
     view->FClearVis = view->FClearAll = view->FVisUpdated = true;

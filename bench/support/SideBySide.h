@@ -1,0 +1,42 @@
+#pragma once
+// Times our code and a reference doing the same work in one iteration and
+// reports both, with ratio = ours / reference, as benchmark counters.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename F>
+double Seconds(F&& Work) {
+  auto start = Clock::now();
+  Work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class TSideBySide {
+ public:
+  TSideBySide(std::string Ours, std::string Reference)
+      : FOursName(std::move(Ours)), FReferenceName(std::move(Reference)) {}
+  void Add(double Ours, double Reference) {
+    FOurs += Ours;
+    FReference += Reference;
+  }
+  void Report(benchmark::State& State) const {
+    const double n = double(State.iterations());
+    State.counters[FOursName + "_ms"] = FOurs * 1000 / n;
+    State.counters[FReferenceName + "_ms"] = FReference * 1000 / n;
+    State.counters["ratio"] = FReference > 0 ? FOurs / FReference : 0;
+  }
+
+ private:
+  std::string FOursName, FReferenceName;
+  double FOurs = 0;
+  double FReference = 0;
+};
+
+}  // namespace bench
