@@ -42,13 +42,6 @@ const TTypeInfo* TypeInfoOf_TCursor() {
       [](Int64 Value, String& Ident) { return CursorIntToIdent(Value, Ident); });
   return t;
 }
-const TTypeInfo* TypeInfoOf_TColor() {
-  // The graphics layer registers the colour identifiers; numbers work here.
-  static const TTypeInfo* t = FindTypeInfo(QStringLiteral("TColor"))
-                                  ? FindTypeInfo(QStringLiteral("TColor"))
-                                  : RegisterIntegerType(QStringLiteral("TColor"), nullptr, nullptr);
-  return t;
-}
 
 VU_IMPLEMENT_CLASS(TControl, TComponent, b) {
   b.Int("Left", &TControl::Left, &TControl::SetLeft);
@@ -60,9 +53,11 @@ VU_IMPLEMENT_CLASS(TControl, TComponent, b) {
         Int64(DefaultAnchors.Bits()));
   b.Bool("Visible", &TControl::Visible, &TControl::SetVisible, 1);
   b.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, 1);
-  b.Ordinal("Color", TypeInfoOf_TColor(), &TControl::Color, &TControl::SetColor)
+  b.Ordinal("Color", TypeInfoTColor(), &TControl::Color, &TControl::SetColor)
       .Stored([](const TControl* c) { return !c->ParentColor(); });
   b.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  b.Obj("Font", TFont::StaticClassInfo(), &TControl::Font, &TControl::SetFont)
+      .Stored([](const TControl* c) { return !c->ParentFont(); });
   b.Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, 1);
   b.Str("Hint", &TControl::Hint, &TControl::SetHint);
   b.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
@@ -79,8 +74,15 @@ VU_IMPLEMENT_CLASS(TControl, TComponent, b) {
 }
 
 TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), FWindowProc(TWndMethod([this](TMessage& m) { WndProc(m); })) {
+    : TComponent(AOwner),
+      FWindowProc(TWndMethod([this](TMessage& m) { WndProc(m); })),
+      FFont(std::make_unique<TFont>()) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  FFont->OnChange = [this](TObject*) {
+    // A font set on the control itself no longer follows the parent.
+    if (!FTakingParentFont) FParentFont = false;
+    Perform(CM_FONTCHANGED);
+  };
 }
 
 TControl::~TControl() {
@@ -416,7 +418,15 @@ void TControl::CMParentColorChanged(TMessage&) {
 }
 
 void TControl::CMParentFontChanged(TMessage&) {
-  if (FParentFont) Perform(CM_FONTCHANGED);
+  if (!FParentFont || !FParent) return;
+  FTakingParentFont = true;
+  try {
+    FFont->Assign(FParent->Font());
+  } catch (...) {
+    FTakingParentFont = false;
+    throw;
+  }
+  FTakingParentFont = false;
 }
 
 void TControl::CMParentShowHintChanged(TMessage&) {

@@ -8,6 +8,9 @@
 #include "platform/controls/Messages.h"
 #include "platform/controls/WindowProc.h"
 #include "platform/core/Component.h"
+#include "platform/graphics/Font.h"
+
+#include <memory>
 
 class TWinControl;
 class TDragObject;
@@ -65,6 +68,9 @@ class TControl : public TComponent {
   void SetColor(TColor Value);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool Value);
+  // The control's font; changing it (not through the parent) clears ParentFont.
+  TFont* Font() const { return FFont.get(); }
+  void SetFont(TFont* Value) { FFont->Assign(Value); }
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool Value);
   const String& Hint() const { return FHint; }
@@ -223,6 +229,8 @@ class TControl : public TComponent {
   TColor FColor = clWindow;
   bool FParentColor = false;
   bool FParentFont = true;
+  std::unique_ptr<TFont> FFont;
+  bool FTakingParentFont = false;
   String FHint;
   bool FShowHint = false;
   bool FParentShowHint = true;
@@ -241,4 +249,3 @@ const TTypeInfo* TypeInfoOf_TBiDiMode();
 const TTypeInfo* TypeInfoOf_TDragMode();
 const TTypeInfo* TypeInfoOf_TAnchors();
 const TTypeInfo* TypeInfoOf_TCursor();
-const TTypeInfo* TypeInfoOf_TColor();

@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations and event types shared by every control of the window layer.
 
-#include "platform/controls/GraphicsStandIn.h"
+#include "platform/graphics/Colors.h"
 #include "platform/core/Object.h"
 #include "platform/core/Set.h"
 

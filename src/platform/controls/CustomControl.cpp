@@ -2,9 +2,9 @@
 
 #include "platform/controls/RetainedSurface.h"
 #include "platform/controls/WidgetBridge.h"
+#include "platform/graphics/Edges.h"
 #include "platform/core/TypInfo.h"
 
-#include <QPainter>
 
 VU_IMPLEMENT_CLASS(TCustomControl, TWinControl, b) {}
 VU_IMPLEMENT_CLASS(TGraphicControl, TControl, b) {}
@@ -13,6 +13,17 @@ TCustomControl::TCustomControl(TComponent* AOwner)
     : TWinControl(AOwner), FSurface(std::make_unique<TRetainedSurface>()) {}
 
 TCustomControl::~TCustomControl() = default;
+
+TRect TCustomControl::ClientAreaOnSurface() const {
+  const TRect& f = FrameMargins();
+  return Bounds(f.Left, f.Top, ClientWidth(), ClientHeight());
+}
+
+TCanvas* TCustomControl::Canvas() const {
+  TRect area = ClientAreaOnSurface();
+  TCanvas* c = FSurface->CanvasFor(this, area.TopLeft(), area);
+  return c;
+}
 
 void TCustomControl::SetBorderStyle(TBorderStyle Value) {
   if (FBorderStyle == Value) return;
@@ -58,6 +69,7 @@ void TCustomControl::PaintInvalid() {
   QRect box = region.boundingRect().intersected(client);
   FPainting = true;
   TWeakRef<TCustomControl> self(this);
+  TCanvas* canvas = nullptr;
   try {
     if (FSurface->FrameInvalid()) {
       FSurface->SetFrameInvalid(false);
@@ -66,17 +78,27 @@ void TCustomControl::PaintInvalid() {
     if (self && !box.isEmpty()) {
       FPaintRect = Rect(box.left() - f.Left, box.top() - f.Top, box.right() + 1 - f.Left,
                         box.bottom() + 1 - f.Top);
+      // The paint state: inside it the clip can only shrink to the area.
+      canvas = Canvas();
+      canvas->SaveDC();
+      canvas->DCSelectClip(region & client);
+      canvas->Font()->Assign(Font());
+      canvas->Brush()->SetColor(Color());
       if (!FControlStyle.Contains(csOpaque)) Perform(WM_ERASEBKGND);
       if (self) Perform(WM_PAINT);
     }
   } catch (...) {
     if (self) {
+      if (canvas) canvas->RestoreDC(-1);
+      FSurface->ForgetCanvasUser();
       FPainting = false;
       FPaintRect = TRect();
     }
     throw;
   }
   if (!self) return;
+  if (canvas) canvas->RestoreDC(-1);
+  FSurface->ForgetCanvasUser();
   FPainting = false;
   FPaintRect = TRect();
 }
@@ -87,58 +109,72 @@ void TCustomControl::WMPaint(TMessage&) {
 }
 
 void TCustomControl::PaintControls() {
+  TCanvas* canvas = Canvas();
+  TRect client = ClientAreaOnSurface();
   for (int i = 0; i < ControlCount(); ++i) {
     auto* g = dynamic_cast<TGraphicControl*>(Controls(i));
     if (!g || !g->Visible()) continue;
     TRect r;
     if (!IntersectRect(r, g->BoundsRect(), FPaintRect)) continue;
-    g->Paint();
+    // The child paints with the origin at its corner, clipped to itself
+    // within the area being painted.
+    canvas->SaveDC();
+    TWeakRef<TGraphicControl> child(g);
+    try {
+      g->Canvas();
+      g->Paint();
+    } catch (...) {
+      canvas->RestoreDC(-1);
+      FSurface->ForgetCanvasUser();
+      throw;
+    }
+    canvas->RestoreDC(-1);
+    // Back to this control's state (RestoreDC put origin and clip back).
+    FSurface->SetCanvasUser(this);
+    if (!child) continue;
   }
+  (void)client;
 }
 
 void TCustomControl::WMEraseBkgnd(TMessage& Message) {
-  const TRect& f = FrameMargins();
-  QPainter p(&FSurface->Image());
-  p.fillRect(QRect(FPaintRect.Left + f.Left, FPaintRect.Top + f.Top, FPaintRect.Width(),
-                   FPaintRect.Height()),
-             ColorToQColor(Color()));
+  TCanvas* c = Canvas();
+  c->Brush()->SetColor(Color());
+  c->FillRect(FPaintRect);
   Message.Result = 1;
 }
 
 void TCustomControl::WMNCPaint(TMessage&) {
-  // The classic frames: a sunken double edge for the client edge, a single
-  // line for a border, the face colour under standard scroll bars.
+  // The classic frames drawn on the surface outside the client area: a
+  // sunken double edge for the client edge, a line for a border, the face
+  // colour under the standard scroll bars.
   const TRect& f = FrameMargins();
   if (f == TRect()) return;
-  QImage& img = FSurface->Image();
-  QPainter p(&img);
-  int w = img.width(), h = img.height();
-  int x = 0, y = 0, r = w - 1, b = h - 1;
-  // One ring of an edge: top and left in one colour, bottom and right in another.
-  auto ring = [&](TColor TopLeft, TColor BottomRight) {
-    p.setPen(ColorToQColor(TopLeft));
-    p.drawLine(x, y, r, y);
-    p.drawLine(x, y, x, b);
-    p.setPen(ColorToQColor(BottomRight));
-    p.drawLine(x, b, r, b);
-    p.drawLine(r, y, r, b);
-    ++x, ++y, --r, --b;
-  };
-  if (WindowExStyle() & WS_EX_CLIENTEDGE) {
-    ring(TColor(0xFF000010), TColor(0xFF000014));  // shadow, highlight
-    ring(TColor(0xFF000015), TColor(0xFF000016));  // dark shadow, light
-  }
+  TCanvas* c = FSurface->CanvasFor(nullptr, {0, 0}, Rect(0, 0, Width(), Height()));
+  TRect r = Rect(0, 0, Width(), Height());
+  if (WindowExStyle() & WS_EX_CLIENTEDGE) DrawEdge(c, r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
   if (WindowStyle() & WS_BORDER) {
-    p.setPen(ColorToQColor(clBlack));
-    p.drawRect(x, y, r - x, b - y);
-    ++x, ++y, --r, --b;
+    c->Brush()->SetColor(clWindowFrame);
+    c->FrameRect(r);
+    InflateRect(r, -1, -1);
   }
-  QColor face = ColorToQColor(clBtnFace);
-  int cl = f.Left, ct = f.Top, cr = w - f.Right, cb = h - f.Bottom;
-  if (cr <= r) p.fillRect(QRect(QPoint(cr, y), QPoint(r, b)), face);
-  if (cb <= b) p.fillRect(QRect(QPoint(x, cb), QPoint(r, b)), face);
-  if (cl > x) p.fillRect(QRect(QPoint(x, y), QPoint(cl - 1, b)), face);
-  (void)ct;
+  TRect client = ClientAreaOnSurface();
+  c->Brush()->SetColor(clBtnFace);
+  if (client.Right < r.Right) c->FillRect(Rect(client.Right, r.Top, r.Right, r.Bottom));
+  if (client.Bottom < r.Bottom) c->FillRect(Rect(r.Left, client.Bottom, r.Right, r.Bottom));
+  if (client.Left > r.Left) c->FillRect(Rect(r.Left, r.Top, client.Left, r.Bottom));
+  FSurface->ForgetCanvasUser();
 }
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {
+  FControlStyle += csReplicatable;
+}
+
+TCanvas* TGraphicControl::Canvas() const {
+  auto* parent = dynamic_cast<TCustomControl*>(Parent());
+  if (!parent) return nullptr;
+  TRect client = parent->ClientAreaOnSurface();
+  TPoint origin{client.Left + Left(), client.Top + Top()};
+  TRect mine;
+  IntersectRect(mine, Bounds(origin.X, origin.Y, Width(), Height()), client);
+  return parent->Surface()->CanvasFor(this, origin, mine);
+}

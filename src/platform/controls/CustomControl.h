@@ -10,6 +10,7 @@
 #include <memory>
 
 class TRetainedSurface;
+class TCanvas;
 
 class TCustomControl : public TWinControl {
   VU_CLASS(TCustomControl)
@@ -20,6 +21,11 @@ class TCustomControl : public TWinControl {
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);
 
+  // The canvas on the surface: origin at the client area's corner, clipped
+  // to it, and during the paint cycle to the area being painted.
+  TCanvas* Canvas() const;
+  // The client area in surface pixels.
+  TRect ClientAreaOnSurface() const;
   // The picture of the whole window, frame included.
   TRetainedSurface* Surface() const { return FSurface.get(); }
   // Paints what is invalid into the surface (the paint cycle).
@@ -53,6 +59,9 @@ class TGraphicControl : public TControl {
   VU_CLASS(TGraphicControl)
  public:
   explicit TGraphicControl(TComponent* AOwner);
+  // The parent's canvas with the origin at this control's corner and clipped
+  // to it; nullptr when the parent does not paint itself.
+  TCanvas* Canvas() const;
 
  protected:
   friend class TCustomControl;

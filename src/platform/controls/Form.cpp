@@ -27,7 +27,7 @@ const TTypeInfo* TypeInfoOf_TFormBorderStyle() {
 }
 }  // namespace
 
-VU_IMPLEMENT_CLASS(TCustomForm, TWinControl, b) {}
+VU_IMPLEMENT_CLASS(TCustomForm, TCustomControl, b) {}
 VU_IMPLEMENT_CLASS(TForm, TCustomForm, b) {
   b.Str("Caption", &TForm::Caption, &TForm::SetCaption);
   b.Int("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
@@ -44,7 +44,7 @@ TCustomForm* GetParentForm(TControl* Control) {
   return dynamic_cast<TCustomForm*>(c);
 }
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
   FFormState += fsCreating;
   SetVisible(false);
   SetColor(clBtnFace);
@@ -68,7 +68,7 @@ void TCustomForm::AfterConstruction() {
 }
 
 void TCustomForm::CreateParams(TCreateParams& Params) {
-  TWinControl::CreateParams(Params);
+  TCustomControl::CreateParams(Params);
   Params.Style &= ~WS_CHILD;
   Params.TopLevel = true;
   Params.Frameless = FBorderStyle == bsNone;
@@ -96,7 +96,7 @@ void TCustomForm::SetMenu(TComponent* Value) {
 }
 
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
-  TWinControl::Notification(AComponent, Operation);
+  TCustomControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
 }
 
@@ -143,7 +143,7 @@ void TCustomForm::SetVisible(bool Value) {
     ApplyPosition();
     HandleNeeded();
   }
-  TWinControl::SetVisible(Value);
+  TCustomControl::SetVisible(Value);
   if (Value) {
     if (HandleAllocated()) Handle()->BringToTop();
     FocusFirst();
@@ -274,7 +274,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case WM_ACTIVATE: WMActivate(Message); return;
     case WM_SHOWWINDOW: WMShowWindow(Message); return;
     case CM_RELEASE: CMRelease(Message); return;
-    default: TWinControl::Dispatch(Message);
+    default: TCustomControl::Dispatch(Message);
   }
 }
 
@@ -323,6 +323,10 @@ void TCustomForm::WMShowWindow(TMessage& Message) {
 }
 
 void TCustomForm::CMRelease(TMessage&) { delete this; }
+
+void TCustomForm::Paint() {
+  if (OnPaint) OnPaint(this);
+}
 
 void TCustomForm::DoCreate() {
   if (OnCreate) OnCreate(this);

@@ -1,9 +1,10 @@
 #pragma once
 // TCustomForm and TForm: top-level windows with a caption, a border style, a
 // position rule, modal showing, the close protocol, the active control and
-// the dialog keys (Tab and the arrows move the focus).
+// the dialog keys (Tab and the arrows move the focus). A form paints like a
+// custom control (its canvas, OnPaint, its graphic controls).
 
-#include "platform/controls/WinControl.h"
+#include "platform/controls/CustomControl.h"
 
 class TTimer;
 
@@ -19,7 +20,7 @@ using TFormState = TSet<TFormStateFlag>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TCustomControl {
   VU_CLASS(TCustomForm)
  public:
   explicit TCustomForm(TComponent* AOwner);
@@ -59,13 +60,14 @@ class TCustomForm : public TWinControl {
   // when a handler moved the focus elsewhere meanwhile.
   bool SetFocusedControl(TWinControl* Control);
 
-  TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnActivate, OnDeactivate;
+  TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnActivate, OnDeactivate, OnPaint;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 
  protected:
   friend class TWinControl;
   friend class TVuWidget;
+  void Paint() override;
   virtual void DoCreate();
   virtual void DoDestroy();
   virtual void DoShow();

@@ -1,12 +1,12 @@
 #include "platform/controls/HintWindow.h"
 
 #include "platform/controls/RetainedSurface.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/WidgetBridge.h"
 #include "platform/core/TypInfo.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include "platform/graphics/TextDraw.h"
 
 VU_IMPLEMENT_CLASS(THintWindow, TCustomControl, b) {}
 
@@ -24,12 +24,15 @@ void THintWindow::CreateParams(TCreateParams& Params) {
 }
 
 TRect THintWindow::CalcHintRect(int MaxWidth, const String& AHint, void*) {
-  // Text with 2 pixels of margin and a 1-pixel border on each side, as the
-  // classic hint measured it; wrapped at MaxWidth.
-  QFontMetrics fm{QFont()};
-  QRect r = fm.boundingRect(QRect(0, 0, std::max(MaxWidth, 1), 0),
-                            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, AHint);
-  return Rect(0, 0, r.width() + 6, r.height() + 2);
+  // The text measured within MaxWidth, plus 2 pixels of margin and the
+  // border on each side, as the classic hint measured it.
+  TRect r = Rect(0, 0, MaxWidth, 0);
+  TCanvas* c = Canvas();
+  c->Font()->Assign(Font());
+  DrawText(c, AHint, -1, r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+  r.Right += 6;
+  r.Bottom += 2;
+  return r;
 }
 
 void THintWindow::ActivateHint(const TRect& R, const String& AHint) {
@@ -66,17 +69,10 @@ bool THintWindow::IsHintMsg(const TMessage& Msg) const {
 }
 
 void THintWindow::Paint() {
-  QPainter p(&Surface()->Image());
-  const TRect& f = FrameMargins();
-  QRect client(f.Left, f.Top, ClientWidth(), ClientHeight());
-  p.fillRect(client, ColorToQColor(Color()));
-  p.setPen(ColorToQColor(clInfoText));
-  p.drawText(client.adjusted(2, 0, -2, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-             Caption());
-}
-
-void THintWindow::WMNCPaint(TMessage&) {
-  QPainter p(&Surface()->Image());
-  p.setPen(ColorToQColor(clBlack));
-  p.drawRect(0, 0, Width() - 1, Height() - 1);
+  TRect r = ClientRect();
+  r.Left += 2;
+  r.Top += 2;
+  TCanvas* c = Canvas();
+  c->Font()->SetColor(clInfoText);
+  DrawText(c, Caption(), -1, r, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
 }

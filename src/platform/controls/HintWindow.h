@@ -24,7 +24,6 @@ class THintWindow : public TCustomControl {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
-  void WMNCPaint(TMessage& Message) override;
 
  private:
   bool FActive = false;

@@ -64,16 +64,42 @@ TEST(ParentProperties, ColorShowHintAndBiDiFollowTheParentUntilSet) {
   EXPECT_EQ(child->Color(), 0x654321);
 }
 
+TEST(ParentProperties, FontFollowsTheParentUntilSetOnTheControl) {
+  TProbe parent(nullptr);
+  auto* child = new TProbe(&parent);
+  child->SetParent(&parent);
+  int changes = 0;
+  TScopedSubclass count(child, [&](TMessage& m, const TWndMethod& old) {
+    if (m.Msg == CM_FONTCHANGED) ++changes;
+    old(m);
+  });
+  parent.Font()->SetSize(14);
+  EXPECT_EQ(child->Font()->Size(), 14);
+  EXPECT_TRUE(child->ParentFont());
+  EXPECT_EQ(changes, 1);
+  child->Font()->SetStyle({fsBold});
+  EXPECT_FALSE(child->ParentFont());
+  parent.Font()->SetSize(20);
+  EXPECT_EQ(child->Font()->Size(), 14);
+  child->SetParentFont(true);
+  EXPECT_EQ(child->Font()->Size(), 20);
+}
+
 TEST(PublishedProperties, SetByNameForTheStyleManager) {
   TProbe c(nullptr);
   SetPropText(&c, "Align", "alClient");
   SetPropText(&c, "Cursor", "crHandPoint");
   SetPropText(&c, "Anchors", "[akLeft,akRight]");
   SetPropText(&c, "TabStop", "True");
+  SetPropText(&c, "Color", "clBtnFace");
+  SetPropText(&c, "Font.Name", "DejaVu Serif");
   EXPECT_EQ(c.Align(), alClient);
   EXPECT_EQ(c.Cursor(), -21);
   EXPECT_EQ(c.Anchors(), (TAnchors{akLeft, akRight}));
   EXPECT_TRUE(c.TabStop());
+  EXPECT_EQ(c.Color(), clBtnFace);
+  EXPECT_EQ(c.Font()->Name(), QString("DejaVu Serif"));
+  EXPECT_FALSE(c.ParentFont());
   EXPECT_EQ(GetPropText(&c, "Cursor"), QString("crHandPoint"));
 }
 

@@ -3,23 +3,22 @@
 #include "platform/controls/RetainedSurface.h"
 #include "platform/controls/SystemMetrics.h"
 
-#include <QPainter>
+#include "platform/graphics/Canvas.h"
 
 namespace {
 
-// Paints its client area in one colour through the surface.
+// Paints its client area in one colour through its canvas.
 class TFiller : public TCustomControl {
  public:
   using TCustomControl::TCustomControl;
-  QColor Fill = Qt::red;
+  TColor Fill = clRed;
   std::vector<TRect> PaintRects;
 
  protected:
   void Paint() override {
     PaintRects.push_back(PaintRect());
-    QPainter p(&Surface()->Image());
-    const TRect& f = FrameMargins();
-    p.fillRect(QRect(f.Left, f.Top, ClientWidth(), ClientHeight()), Fill);
+    Canvas()->Brush()->SetColor(Fill);
+    Canvas()->FillRect(ClientRect());
   }
 };
 
@@ -30,9 +29,45 @@ TEST(Painting, TheRetainedSurfaceCanBeReadBackAfterPainting) {
   c.SetBounds(0, 0, 40, 30);
   c.HandleNeeded();
   c.Update();
-  EXPECT_EQ(PixelAt(c, 0, 0), QColor(Qt::red));
-  EXPECT_EQ(PixelAt(c, 39, 29), QColor(Qt::red));
+  EXPECT_EQ(PixelAt(c, 0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(PixelAt(c, 39, 29), QColor(255, 0, 0));
   EXPECT_EQ(c.Surface()->Image().size(), QSize(40, 30));
+}
+
+TEST(Painting, ThePaintCycleIsClippedToTheInvalidArea) {
+  TFiller c(nullptr);
+  c.SetBounds(0, 0, 40, 30);
+  c.HandleNeeded();
+  c.Update();
+  c.Fill = clBlue;
+  TRect r = Rect(10, 5, 20, 15);
+  c.InvalidateRect(&r, false);
+  c.Update();
+  EXPECT_EQ(PixelAt(c, 10, 5), QColor(0, 0, 255));
+  EXPECT_EQ(PixelAt(c, 19, 14), QColor(0, 0, 255));
+  EXPECT_EQ(PixelAt(c, 20, 14), QColor(255, 0, 0)) << "half-open: right edge outside";
+  EXPECT_EQ(PixelAt(c, 9, 5), QColor(255, 0, 0));
+}
+
+TEST(Painting, DrawingOutsideThePaintCycleAndCopyingFromTheCanvas) {
+  TFiller c(nullptr);
+  c.SetBounds(0, 0, 40, 30);
+  c.SetBorderStyle(bsSingle);
+  c.HandleNeeded();
+  c.Update();
+  // Client coordinates, the frame left alone.
+  c.Canvas()->Brush()->SetColor(clYellow);
+  c.Canvas()->FillRect(Rect(-5, -5, 3, 3));
+  int e = c.FrameMargins().Left;
+  EXPECT_EQ(PixelAt(c, e, e), QColor(255, 255, 0));
+  EXPECT_NE(PixelAt(c, 0, 0), QColor(255, 255, 0)) << "clipped to the client area";
+  QImage copy(5, 5, QImage::Format_ARGB32);
+  copy.fill(Qt::white);
+  TCanvas target(&copy);
+  target.CopyRect(Rect(0, 0, 5, 5), c.Canvas(), Rect(0, 0, 5, 5));
+  target.FreeHandle();
+  EXPECT_EQ(copy.pixelColor(1, 1), QColor(255, 255, 0));
+  EXPECT_EQ(copy.pixelColor(4, 4), QColor(255, 0, 0));
 }
 
 TEST(Painting, UpdatePaintsOnlyWhatIsInvalidAndAtOnce) {
@@ -41,7 +76,7 @@ TEST(Painting, UpdatePaintsOnlyWhatIsInvalidAndAtOnce) {
   c.HandleNeeded();
   c.Update();
   c.PaintRects.clear();
-  c.Fill = Qt::blue;
+  c.Fill = clBlue;
   TRect r = Rect(10, 5, 20, 15);
   c.InvalidateRect(&r, false);
   c.Update();
@@ -61,10 +96,10 @@ TEST(Painting, NoPaintingWithoutAWindow) {
 TEST(Painting, TheWidgetShowsTheSurface) {
   TFiller c(nullptr);
   c.SetBounds(0, 0, 16, 16);
-  c.Fill = Qt::green;
+  c.Fill = clLime;
   c.HandleNeeded();
   QImage shot = c.Handle()->grab().toImage();
-  EXPECT_EQ(shot.pixelColor(8, 8), QColor(Qt::green));
+  EXPECT_EQ(shot.pixelColor(8, 8), QColor(0, 255, 0));
 }
 
 TEST(Painting, BorderIsANonClientFrameOutsideTheClientArea) {
@@ -76,8 +111,8 @@ TEST(Painting, BorderIsANonClientFrameOutsideTheClientArea) {
   EXPECT_EQ(c.ClientRect(), Rect(0, 0, 50 - 2 * e, 40 - 2 * e));
   c.HandleNeeded();
   c.Update();
-  EXPECT_EQ(PixelAt(c, e, e), QColor(Qt::red));
-  EXPECT_NE(PixelAt(c, 0, 0), QColor(Qt::red)) << "the frame is painted, not the client";
+  EXPECT_EQ(PixelAt(c, e, e), QColor(255, 0, 0));
+  EXPECT_NE(PixelAt(c, 0, 0), QColor(255, 0, 0)) << "the frame is painted, not the client";
   // The client origin on the screen is inside the frame.
   TPoint o = c.ClientOrigin();
   QPoint w = c.Handle()->mapToGlobal(QPoint(0, 0));
@@ -123,7 +158,12 @@ TEST(Painting, GraphicChildrenArePaintedByTheirParent) {
   struct TMark : TGraphicControl {
     using TGraphicControl::TGraphicControl;
     int Painted = 0;
-    void Paint() override { ++Painted; }
+    void Paint() override {
+      ++Painted;
+      // In its own coordinates; the overhang is clipped to the control.
+      Canvas()->Brush()->SetColor(clLime);
+      Canvas()->FillRect(Rect(0, 0, 100, 100));
+    }
   };
   TFiller parent(nullptr);
   parent.SetBounds(0, 0, 100, 100);
@@ -133,6 +173,10 @@ TEST(Painting, GraphicChildrenArePaintedByTheirParent) {
   parent.HandleNeeded();
   parent.Update();
   EXPECT_EQ(g->Painted, 1);
+  EXPECT_EQ(PixelAt(parent, 10, 10), QColor(0, 255, 0));
+  EXPECT_EQ(PixelAt(parent, 29, 29), QColor(0, 255, 0));
+  EXPECT_EQ(PixelAt(parent, 30, 30), QColor(255, 0, 0));
+  EXPECT_EQ(PixelAt(parent, 9, 9), QColor(255, 0, 0));
   TRect away = Rect(60, 60, 80, 80);
   parent.InvalidateRect(&away, false);
   parent.Update();
