@@ -30,11 +30,13 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "vuxtree";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "vuxtree";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  WatchApplicationState();
 }
 
 void TApplication::FormCreated(TCustomForm* Form) {
@@ -42,8 +44,27 @@ void TApplication::FormCreated(TCustomForm* Form) {
   Form->AfterConstruction();
 }
 
+void TApplication::WatchApplicationState() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (FWatchingState || !app) return;
+  FWatchingState = true;
+  QObject::connect(app, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState s) {
+    try {
+      CancelHint();
+      if (s == Qt::ApplicationActive) {
+        if (OnActivate) OnActivate(this);
+      } else if (OnDeactivate) {
+        OnDeactivate(this);
+      }
+    } catch (const Exception& e) {
+      HandleException(e);
+    }
+  });
+}
+
 void TApplication::Run() {
   if (!FMainForm) return;
+  WatchApplicationState();
   FRunning = true;
   FTerminated = false;
   FMainForm->Show();
@@ -224,6 +245,13 @@ void TApplication::HintMouseMessage(TControl* Control, const TMessage& Message) 
   } else if (FHintActive && !FHintCursorRect.Contains(screen)) {
     HideHint();
     StartHintTimer(FHintShortPause, true);
+  }
+}
+
+void TApplication::HintOtherMessage(const TMessage& Message) {
+  if (FHintActive && FHintWindow && FHintWindow->IsHintMsg(Message)) {
+    StopHintTimer();
+    HideHint();
   }
 }
 

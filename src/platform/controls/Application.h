@@ -107,6 +107,8 @@ class TApplication : public TComponent {
   TControl* HintControl() const { return FHintControl.Get(); }
   // Every mouse message of every control passes here (hint timing).
   void HintMouseMessage(TControl* Control, const TMessage& Message);
+  // Other messages that take a shown hint away (keys, activation).
+  void HintOtherMessage(const TMessage& Message);
   // Also runs while a hint is shown: the window's clicks and keys hide it.
   void ControlDestroyed(TControl* Control);
 
@@ -121,6 +123,9 @@ class TApplication : public TComponent {
 
  private:
   void Pump(bool Wait);
+  // Follows Qt's application state for OnActivate and OnDeactivate.
+  void WatchApplicationState();
+  bool FWatchingState = false;
   void HintTimerExpired();
   void StartHintTimer(int Ms, bool Show);
   void StopHintTimer();

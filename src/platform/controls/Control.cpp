@@ -263,9 +263,12 @@ void TControl::WndProc(TMessage& Message) {
       FControlState -= csLButtonDown;
     }
     Application->HintMouseMessage(this, Message);
-  } else if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && DragActive()) {
-    CancelDrag();
-    return;
+  } else if (Message.Msg >= WM_KEYFIRST && Message.Msg <= WM_KEYLAST) {
+    Application->HintOtherMessage(Message);
+    if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && DragActive()) {
+      CancelDrag();
+      return;
+    }
   }
   Dispatch(Message);
 }

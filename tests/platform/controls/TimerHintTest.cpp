@@ -170,6 +170,14 @@ TEST_F(Hints, ButtonsTakeTheHintAwayAndOtherControlsGetTheirOwn) {
   EXPECT_EQ(Shown(), nullptr) << "not again over the same control";
 }
 
+TEST_F(Hints, AKeyTakesTheHintAway) {
+  Move(Control, {10, 10});
+  TTimerClock::Advance(500);
+  ASSERT_NE(Shown(), nullptr);
+  TypeKey(Control, Qt::Key_A, {}, "a");
+  EXPECT_EQ(Shown(), nullptr);
+}
+
 TEST_F(Hints, TheHintWindowClassCanBeReplaced) {
   struct TMyHint : THintWindow {
     using THintWindow::THintWindow;
