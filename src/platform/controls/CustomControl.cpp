@@ -1,6 +1,7 @@
 #include "platform/controls/CustomControl.h"
 
 #include "platform/controls/RetainedSurface.h"
+#include "platform/controls/StandardScrollBars.h"
 #include "platform/controls/WidgetBridge.h"
 #include "platform/graphics/Edges.h"
 #include "platform/core/TypInfo.h"
@@ -162,6 +163,9 @@ void TCustomControl::WMNCPaint(TMessage&) {
   if (client.Right < r.Right) c->FillRect(Rect(client.Right, r.Top, r.Right, r.Bottom));
   if (client.Bottom < r.Bottom) c->FillRect(Rect(r.Left, client.Bottom, r.Right, r.Bottom));
   if (client.Left > r.Left) c->FillRect(Rect(r.Left, r.Top, client.Left, r.Bottom));
+  const TScrollBarTracker* t = ScrollBarTracker();
+  bool held = t && t->Tracking();
+  PaintStandardScrollBars(c, this, held ? t->Bar() : -1, held ? t->Part() : sbpNone);
   FSurface->ForgetCanvasUser();
 }
 

@@ -329,9 +329,7 @@ void TVuWidget::MouseEvent(QEvent* Event) {
   if (!cap && !FControl->ClientRect().Contains(client)) {
     // The frame: non-client messages with the screen position.
     Cardinal nc = msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-    int hit = HTBORDER;
-    if ((FControl->WindowStyle() & WS_VSCROLL) && client.X >= FControl->ClientRect().Right) hit = HTVSCROLL;
-    else if ((FControl->WindowStyle() & WS_HSCROLL) && client.Y >= FControl->ClientRect().Bottom) hit = HTHSCROLL;
+    int hit = FControl->NonClientHitTest({local.x(), local.y()});
     FControl->Perform(nc, hit, PointToLParam(screen));
     return;
   }

@@ -3,6 +3,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Capture.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/StandardScrollBars.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/controls/VirtualKeys.h"
 #include "platform/controls/VuHook.h"
@@ -563,7 +564,10 @@ int TWinControl::SetScrollInfo(int Bar, const TScrollInfo& Info, bool Redraw) {
   if (Info.fMask & SIF_POS) s.nPos = Info.nPos;
   int maxPos = s.nMax - std::max(s.nPage - 1, 0);
   s.nPos = std::clamp(s.nPos, s.nMin, std::max(s.nMin, maxPos));
-  if (Redraw && FHandle) Perform(WM_NCPAINT, 1);
+  if (Redraw && FHandle) {
+    Perform(WM_NCPAINT, 1);
+    FHandle->update();
+  }
   return s.nPos;
 }
 
@@ -593,6 +597,15 @@ int TWinControl::GetScrollPos(int Bar) const {
   return (Bar == SB_HORZ || Bar == SB_VERT) ? FScroll[Bar].nPos : 0;
 }
 
+int TWinControl::NonClientHitTest(TPoint WindowPt) const {
+  for (int b : {SB_VERT, SB_HORZ})
+    if (StandardScrollBarLayout(this, b).Bar.Contains(WindowPt))
+      return b == SB_VERT ? HTVSCROLL : HTHSCROLL;
+  TRect client = ClientRect();
+  OffsetRect(client, FFrame.Left, FFrame.Top);
+  return client.Contains(WindowPt) ? HTCLIENT : HTBORDER;
+}
+
 void TWinControl::ShowScrollBar(int Bar, bool Show) {
   LongWord style = FStyle;
   if (Bar == SB_HORZ || Bar == SB_BOTH) style = Show ? style | WS_HSCROLL : style & ~WS_HSCROLL;
@@ -605,6 +618,14 @@ void TWinControl::ShowScrollBar(int Bar, bool Show) {
 // --- Messages ------------------------------------------------------------------------------
 
 void TWinControl::WndProc(TMessage& Message) {
+  // A held scroll bar takes the mouse until the button comes up.
+  if (FScrollTracker && FScrollTracker->Tracking()) {
+    if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST) {
+      FScrollTracker->MouseMessage(Message);
+      return;
+    }
+    if (Message.Msg == WM_CAPTURECHANGED || Message.Msg == WM_CANCELMODE) FScrollTracker->Cancel();
+  }
   switch (Message.Msg) {
     case WM_SETFOCUS: {
       // The form learns which control has the focus before any handler runs.
@@ -720,6 +741,18 @@ void TWinControl::DefaultHandler(TMessage& Message) {
       return;
     }
     case WM_CLOSE:
+      return;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (Message.WParam == HTVSCROLL || Message.WParam == HTHSCROLL) {
+        TPoint p = ScreenToClient(LParamToPoint(Message.LParam));
+        p = {p.X + FFrame.Left, p.Y + FFrame.Top};
+        int bar = 0;
+        int part = StandardScrollBarHit(this, p, bar);
+        if (part == sbpNone) return;
+        if (!FScrollTracker) FScrollTracker = std::make_unique<TScrollBarTracker>(this);
+        FScrollTracker->Start(bar, part, p);
+      }
       return;
     case WM_STYLECHANGED:
       // The frame follows the window styles.

@@ -11,6 +11,7 @@
 class TVuWidget;
 using HWND = TVuWidget*;
 struct IDropTarget;
+class TScrollBarTracker;
 
 // Window styles the layer honours.
 constexpr LongWord WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000,
@@ -124,6 +125,11 @@ class TWinControl : public TControl {
   int SetScrollPos(int Bar, int Pos, bool Redraw);
   int GetScrollPos(int Bar) const;
   void ShowScrollBar(int Bar, bool Show);
+  // The mouse on a standard bar, while it is held there (nullptr otherwise).
+  const TScrollBarTracker* ScrollBarTracker() const { return FScrollTracker.get(); }
+  // What a point of the window (frame included) is: HTCLIENT, HTVSCROLL,
+  // HTHSCROLL or HTBORDER.
+  int NonClientHitTest(TPoint WindowPt) const;
 
   // --- Drop targets between programs --------------------------------------------------------
   IDropTarget* DropTarget() const { return FDropTarget; }
@@ -236,4 +242,5 @@ class TWinControl : public TControl {
   TScrollInfo FScroll[2];
   bool FScrollShown[2] = {false, false};
   IDropTarget* FDropTarget = nullptr;
+  std::unique_ptr<TScrollBarTracker> FScrollTracker;
 };
