@@ -69,6 +69,9 @@ void TCustomForm::AfterConstruction() {
 
 void TCustomForm::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
+  // A form placed in a control (a page in a page display) is a plain child
+  // window there; any other form is a window of its own.
+  if (Parent()) return;
   Params.Style &= ~WS_CHILD;
   Params.TopLevel = true;
   Params.Frameless = FBorderStyle == bsNone;
@@ -139,12 +142,12 @@ void TCustomForm::ApplyPosition() {
 
 void TCustomForm::SetVisible(bool Value) {
   if (Value == Visible()) return;
-  if (Value) {
+  if (Value && !Parent()) {
     ApplyPosition();
     HandleNeeded();
   }
   TCustomControl::SetVisible(Value);
-  if (Value) {
+  if (Value && !Parent()) {
     if (HandleAllocated()) Handle()->BringToTop();
     FocusFirst();
   }

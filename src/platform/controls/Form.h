@@ -2,7 +2,11 @@
 // TCustomForm and TForm: top-level windows with a caption, a border style, a
 // position rule, modal showing, the close protocol, the active control and
 // the dialog keys (Tab and the arrows move the focus). A form paints like a
-// custom control (its canvas, OnPaint, its graphic controls).
+// custom control (its canvas, OnPaint, its graphic controls). A form with a
+// parent is a child window of that parent (pages shown inside a display).
+//
+// GetParentForm gives the top-level form, so Tab moves through embedded
+// forms as through any other container.
 
 #include "platform/controls/CustomControl.h"
 

@@ -161,6 +161,30 @@ TEST(Forms, ActivationFiresTheEventsAndRefocusesTheActiveControl) {
   EXPECT_TRUE(a->Focused());
 }
 
+TEST(Forms, AFormWithAParentIsAChildWindowThere) {
+  TForm host(nullptr);
+  host.SetBounds(0, 0, 400, 300);
+  auto* field = new TProbe(&host);
+  field->SetParent(&host);
+  field->SetTabStop(true);
+  host.Show();
+  ASSERT_TRUE(field->Focused());
+  auto* page = new TForm(&host);
+  page->SetParent(&host);
+  page->SetBounds(10, 20, 200, 100);
+  auto* inner = new TProbe(page);
+  inner->SetParent(page);
+  inner->SetTabStop(true);
+  page->Show();
+  EXPECT_FALSE(page->Handle()->isWindow());
+  EXPECT_EQ(page->Handle()->parentWidget(), host.Handle());
+  EXPECT_TRUE(page->Showing());
+  EXPECT_TRUE(field->Focused()) << "showing a page does not take the focus";
+  EXPECT_EQ(GetParentForm(inner), &host);
+  TypeKey(field, Qt::Key_Tab);
+  EXPECT_TRUE(inner->Focused()) << "Tab goes into the page";
+}
+
 TEST(Application, MessageBoxHookAnswers) {
   std::vector<std::string> asked;
   Application->OnMessageBox = [&](const String& Text, const String& Caption, int Flags) {
