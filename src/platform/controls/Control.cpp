@@ -78,6 +78,9 @@ TControl::TControl(TComponent* AOwner)
       FWindowProc(TWndMethod([this](TMessage& m) { WndProc(m); })),
       FFont(std::make_unique<TFont>()) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  // Made now, on the UI thread, so that other threads can take weak
+  // references (posting messages) without racing its creation.
+  (void)LifeToken();
   FFont->OnChange = [this](TObject*) {
     // A font set on the control itself no longer follows the parent.
     if (!FTakingParentFont) FParentFont = false;

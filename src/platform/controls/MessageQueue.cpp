@@ -14,11 +14,18 @@ LRESULT SendMessage(TVuWidget* Wnd, Cardinal Msg, WPARAM WParam, LPARAM LParam) 
 }
 
 bool PostMessage(TControl* Target, Cardinal Msg, WPARAM WParam, LPARAM LParam) {
-  if (!Target) return false;
-  // The queue drops the call when the target is gone by then.
-  QueueOnMainThread(TWeakRef<TObject>(Target), [Target, Msg, WParam, LParam] {
+  return PostMessage(TWeakRef<TControl>(Target), Msg, WParam, LParam);
+}
+
+bool PostMessage(const TWeakRef<TControl>& Ref, Cardinal Msg, WPARAM WParam, LPARAM LParam) {
+  if (!Ref) return false;
+  // The reference itself is checked when the call runs on the UI thread: a
+  // target gone by then drops the message.
+  QueueOnMainThread(TWeakRef<TObject>(), [Ref, Msg, WParam, LParam] {
+    TControl* target = Ref.Get();
+    if (!target) return;
     try {
-      Target->Perform(Msg, WParam, LParam);
+      target->Perform(Msg, WParam, LParam);
     } catch (const Exception& e) {
       Application->HandleException(e);
     }

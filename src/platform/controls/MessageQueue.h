@@ -3,6 +3,7 @@
 // queue of calls and is dropped, never delivered, when its target is gone.
 
 #include "platform/controls/Messages.h"
+#include "platform/core/Object.h"
 
 class TControl;
 class TVuWidget;
@@ -12,3 +13,6 @@ LRESULT SendMessage(TVuWidget* Wnd, Cardinal Msg, WPARAM WParam = 0, LPARAM LPar
 // False when there is no target.
 bool PostMessage(TControl* Target, Cardinal Msg, WPARAM WParam = 0, LPARAM LParam = 0);
 bool PostMessage(TVuWidget* Wnd, Cardinal Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+// From another thread: post through a reference taken on the UI thread.
+bool PostMessage(const TWeakRef<TControl>& Target, Cardinal Msg, WPARAM WParam = 0,
+                 LPARAM LParam = 0);

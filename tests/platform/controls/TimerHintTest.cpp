@@ -4,6 +4,8 @@
 #include "platform/controls/Screen.h"
 #include "platform/controls/Timer.h"
 
+#include <thread>
+
 namespace {
 
 class ManualClock : public ::testing::Test {
@@ -89,6 +91,28 @@ TEST(MessageQueue, PostedMessagesArriveLaterInOrderAndNeverAtAFreedControl) {
   EXPECT_EQ(SendMessage(b, WM_USER + 4), 0);
   EXPECT_EQ(got.back(), "b4");
   delete b;
+}
+
+TEST(MessageQueue, AnotherThreadPostsThroughAReferenceTakenHere) {
+  auto* live = new TProbe(nullptr);
+  auto* gone = new TProbe(nullptr);
+  std::vector<Cardinal> got;
+  {
+    TScopedSubclass watch(live, [&](TMessage& m, const TWndMethod& old) {
+      if (m.Msg >= WM_USER) got.push_back(m.Msg);
+      old(m);
+    });
+    TWeakRef<TControl> liveRef(live), goneRef(gone);
+    std::thread worker([&] {
+      PostMessage(liveRef, WM_USER + 5);
+      PostMessage(goneRef, WM_USER + 6);
+    });
+    worker.join();
+    delete gone;
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(got, std::vector<Cardinal>{WM_USER + 5});
+  delete live;
 }
 
 // Hints: the pause, the hint-show message that may change or cancel the
