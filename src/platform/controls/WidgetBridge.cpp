@@ -271,6 +271,11 @@ bool TVuWidget::Translate(QEvent* Event) {
       if (FControl) FControl->Perform(WM_ACTIVATE, WA_INACTIVE);
       return false;
     }
+    case QEvent::ThemeChange:
+    case QEvent::StyleChange:
+      // The desktop's look changed: themed controls redraw.
+      FControl->Perform(WM_THEMECHANGED);
+      return false;
     case QEvent::ContextMenu: {
       auto* e = static_cast<QContextMenuEvent*>(Event);
       TPoint p = e->reason() == QContextMenuEvent::Keyboard

@@ -115,6 +115,30 @@ TEST(MessageQueue, AnotherThreadPostsThroughAReferenceTakenHere) {
   delete live;
 }
 
+TEST(MessageQueue, SendToAllWindowsReachesEveryWindowParentsFirst) {
+  std::vector<std::string> got;
+  TProbe top(nullptr);
+  top.SetName("Top");
+  auto* child = new TProbe(&top);
+  child->SetName("Child");
+  child->SetParent(&top);
+  auto* noWindow = new TGraphicControl(&top);
+  noWindow->SetParent(&top);
+  top.HandleNeeded();
+  auto note = [&got](TProbe* p) {
+    return [&got, p](TMessage& m, const TWndMethod& old) {
+      if (m.Msg == WM_USER + 9) got.push_back(p->Name().toStdString() + ":" + std::to_string(m.WParam));
+      old(m);
+    };
+  };
+  TScopedSubclass a(&top, note(&top)), b(child, note(child));
+  SendToAllWindows(WM_USER + 9, 42);
+  EXPECT_EQ(got, (std::vector<std::string>{"Top:42", "Child:42"}));
+  got.clear();
+  SendToAllWindows(WM_USER + 9, 1, 0, false);
+  EXPECT_EQ(got, std::vector<std::string>{"Top:1"});
+}
+
 // Hints: the pause, the hint-show message that may change or cancel the
 // hint, the hide pause, and a replaceable window class.
 class Hints : public ManualClock {
