@@ -76,6 +76,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   Params.TopLevel = true;
   Params.Frameless = FBorderStyle == bsNone;
   Params.ToolWindow = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
+  Params.FixedSize = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
 }
 
 void TCustomForm::SetBorderStyle(TBorderStyle Value) {

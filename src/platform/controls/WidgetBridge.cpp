@@ -57,6 +57,7 @@ TVuWidget::TVuWidget(TWinControl* Control, const TCreateParams& Params, QWidget*
     setWindowFlags(flags);
     if (Params.Popup) setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(Params.Caption);
+    FFixedSize = Params.FixedSize;
   }
   setMouseTracking(true);
   // Focus moves through the controls' own tab order, not Qt's.
@@ -87,6 +88,8 @@ void TVuWidget::Release(TVuWidget* Widget) {
 
 void TVuWidget::SetGeometryFromControl(int X, int Y, int W, int H) {
   FSettingGeometry = true;
+  // A window the user may not resize still takes every size the program sets.
+  if (FFixedSize) setFixedSize(W, H);
   setGeometry(X, Y, W, H);
   FSettingGeometry = false;
 }

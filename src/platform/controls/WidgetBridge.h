@@ -52,6 +52,7 @@ class TVuWidget : public QWidget {
   int FDepth = 0;
   bool FReleased = false;
   bool FSettingGeometry = false;
+  bool FFixedSize = false;
   TWeakRef<TControl> FMouseControl;
   TCursor FShownCursor = 0;
 };

@@ -34,6 +34,8 @@ struct TCreateParams {
   bool Frameless = false;
   // Top-level windows: a tool window (small caption, not in the task bar).
   bool ToolWindow = false;
+  // Top-level windows: the user cannot resize it.
+  bool FixedSize = false;
 };
 
 // Scroll-bar state of a window's standard bars.

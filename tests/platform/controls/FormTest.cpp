@@ -103,6 +103,23 @@ TEST(Forms, CreateFormFiresOnCreateAfterConstructionAndRegistersTheForm) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+TEST(Forms, BorderStyleDecidesWhetherTheUserMayResize) {
+  struct Case {
+    TBorderStyle Style;
+    bool Fixed;
+  } cases[] = {{bsSizeable, false}, {bsSingle, true}, {bsDialog, true}, {bsSizeToolWin, false}};
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    form.SetBorderStyle(c.Style);
+    form.SetBounds(10, 10, 300, 200);
+    form.Show();
+    QWidget* w = form.Handle();
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), c.Fixed) << int(c.Style);
+    form.SetBounds(10, 10, 350, 220);
+    EXPECT_EQ(w->size(), QSize(350, 220)) << "the program still sizes it";
+  }
+}
+
 TEST(Forms, ClientSizeExcludesNothingButPositionCentres) {
   TForm form(nullptr);
   form.SetClientWidth(200);
