@@ -109,8 +109,8 @@ TPyxThemeMode TVuXPThemedControl::UseThemeMode() const {
       parentProp->PropType == TypeInfoOf_TPyxThemeMode())
     asked = TPyxThemeMode(parentProp->GetOrd(parent));
   else if (FThemeGlobalMode)
-    asked = TThemeServices::GlobalThemeMode();
-  return TThemeServices::Resolve(asked);
+    asked = TVuThemeModes::GlobalThemeMode();
+  return TVuThemeModes::Resolve(asked);
 }
 
 void TVuXPThemedControl::ThemeChanged() {

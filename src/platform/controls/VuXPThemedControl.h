@@ -20,7 +20,7 @@
 // after every class has set itself up.
 
 #include "platform/controls/CustomControl.h"
-#include "platform/controls/ThemeServices.h"
+#include "platform/controls/ThemeModes.h"
 
 #include <memory>
 

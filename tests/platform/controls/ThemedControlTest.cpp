@@ -2,6 +2,7 @@
 
 #include "platform/controls/VuXPThemedControl.h"
 #include "platform/core/TypInfo.h"
+#include "platform/graphics/Themes.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ class Themes : public ::testing::Test {
   void TearDown() override {
     TVuXPThemedControl::SetStyleBinder(nullptr);
     TVuXPThemedControl::SetDefaultStyleManager(nullptr);
-    TThemeServices::SetAvailable(ttmPlatform, true);
-    TThemeServices::SetAvailable(ttmNative, true);
-    TThemeServices::SetGlobalThemeMode(ttmPlatform);
+    ThemeServices()->SetThemesEnabled(true);
+    TVuThemeModes::SetNativeAvailable(true);
+    TVuThemeModes::SetGlobalThemeMode(ttmPlatform);
   }
 };
 
@@ -66,7 +67,7 @@ TEST_F(Themes, ThemeModeInForce) {
     child->SetParentThemeMode(c.ParentThemeMode);
     child->SetThemeGlobalMode(c.GlobalMode);
     child->SetThemeMode(c.Own);
-    TThemeServices::SetGlobalThemeMode(c.Global);
+    TVuThemeModes::SetGlobalThemeMode(c.Global);
     EXPECT_EQ(child->UseThemeMode(), c.Expected)
         << c.ParentMode << c.ParentThemeMode << c.GlobalMode << c.Own << c.Global;
   }
@@ -78,9 +79,13 @@ TEST_F(Themes, AParentWithoutAThemeModeIsNotAskedAndUnavailableModesResolveToNon
   child->SetParent(&plain);
   child->SetThemeMode(ttmNative);
   EXPECT_EQ(child->UseThemeMode(), ttmNative);
-  TThemeServices::SetAvailable(ttmNative, false);
+  TVuThemeModes::SetNativeAvailable(false);
   EXPECT_EQ(child->UseThemeMode(), ttmNone);
   EXPECT_FALSE(child->IsThemed());
+  child->SetThemeMode(ttmPlatform);
+  EXPECT_TRUE(child->IsThemed());
+  ThemeServices()->SetThemesEnabled(false);
+  EXPECT_FALSE(child->IsThemed()) << "platform themes follow the theme service's switch";
 }
 
 TEST_F(Themes, OldFormsWithUseXPThemesFalseLoadWithoutThemes) {

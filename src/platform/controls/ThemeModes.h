@@ -1,17 +1,17 @@
 #pragma once
-// The pack's theme services, as far as the controls' theme rule needs them:
-// which theme modes can be used and the application-wide theme mode.
+// Which theme modes the pack's controls can use, and the application-wide
+// theme mode. Platform themes are the graphics layer's theme service (its
+// process-wide switch decides); native themes are the pack's own drawing.
 
 enum TPyxThemeMode { ttmNone, ttmPlatform, ttmNative };
 
-class TThemeServices {
+class TVuThemeModes {
  public:
   static TPyxThemeMode GlobalThemeMode();
   static void SetGlobalThemeMode(TPyxThemeMode Value);
-  // Platform themes come from Qt's style, native ones are the pack's own
-  // drawing; both are available unless switched off (tests, old systems).
   static bool Available(TPyxThemeMode Mode);
-  static void SetAvailable(TPyxThemeMode Mode, bool Value);
+  // The pack's own themes can be switched off (tests, plain look).
+  static void SetNativeAvailable(bool Value);
   // The mode that can be used for a requested one: ttmNone when unavailable.
   static TPyxThemeMode Resolve(TPyxThemeMode Requested) {
     return Requested != ttmNone && Available(Requested) ? Requested : ttmNone;
