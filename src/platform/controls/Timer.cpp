@@ -39,7 +39,13 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) { UpdateTimer(); }
 
 TTimer::~TTimer() {
   ClockRemove(this);
-  if (FTimer) FTimer->stop();
+  if (FTimer) {
+    // The timer may be freed by its own tick: Qt deletes its timer after the
+    // tick has returned.
+    FTimer->stop();
+    FTimer->disconnect();
+    FTimer.release()->deleteLater();
+  }
 }
 
 void TTimer::SetEnabled(bool Value) {
