@@ -5,8 +5,6 @@
 
 namespace {
 TWeakRef<TControl> gCapture;
-TWeakRef<TWinControl> gFocus;
-bool gMovingFocus = false;
 
 TVuWidget* WindowOf(TControl* c) {
   for (TControl* p = c; p; p = p->Parent())
@@ -35,22 +33,3 @@ void CancelMouseMode() {
   ReleaseCapture();
 }
 
-TWinControl* GetFocusedWindow() { return gFocus.Get(); }
-
-void SetFocusedWindow(TWinControl* Control) {
-  TWinControl* old = gFocus.Get();
-  if (old == Control || gMovingFocus) return;
-  gMovingFocus = true;
-  gFocus = TWeakRef<TWinControl>(Control);
-  try {
-    if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(Control));
-    gMovingFocus = false;
-    if (Control && gFocus.Get() == Control) {
-      if (TVuWidget* w = Control->HandleAllocated() ? Control->Handle() : nullptr) w->TakeQtFocus();
-      Control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
-    }
-  } catch (...) {
-    gMovingFocus = false;
-    throw;
-  }
-}

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Capture.h"
+#include "platform/controls/Focus.h"
 #include "platform/controls/MessageQueue.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/Timer.h"

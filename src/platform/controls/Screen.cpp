@@ -1,6 +1,7 @@
 #include "platform/controls/Screen.h"
 
 #include "platform/controls/Capture.h"
+#include "platform/controls/Focus.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/controls/WidgetBridge.h"

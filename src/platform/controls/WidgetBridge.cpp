@@ -3,6 +3,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Capture.h"
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/Focus.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/KeyMapping.h"
 #include "platform/controls/OleDragDrop.h"

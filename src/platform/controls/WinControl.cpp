@@ -2,6 +2,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Capture.h"
+#include "platform/controls/Focus.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/StandardScrollBars.h"
 #include "platform/controls/SystemMetrics.h"

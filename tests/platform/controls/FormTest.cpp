@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 
+#include "platform/controls/Focus.h"
 #include "platform/controls/Capture.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MessageQueue.h"
