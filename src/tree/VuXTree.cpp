@@ -50,7 +50,9 @@ void TCustomVuXTree::SetIsUpdating(bool Value) {
     ++FUpdateCount;
     ++FChangeStamp;
   } else {
-    --FUpdateCount;
+    // An extra unlock must not leave the counter below zero, or the next
+    // lock would not hold anything back.
+    if (FUpdateCount > 0) --FUpdateCount;
     if (FHeaderUpdateCount > 0) --FHeaderUpdateCount;
   }
   if (FUpdateCount > 0 || Destroying() || ComponentState().Contains(csLoading)) return;

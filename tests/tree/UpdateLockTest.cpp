@@ -29,10 +29,13 @@ TEST_F(TreeTest, ResetUpdateCounterReleasesEveryLevelOnce) {
   Tree.ResetUpdateCounter();
   EXPECT_EQ(Tree.UpdateCount(), 0);
   EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
-  Tree.SetIsUpdating(false);  // unbalanced: repaired by the next reset
-  Tree.ResetUpdateCounter();
+  Tree.SetIsUpdating(false);  // an extra unlock leaves the counter at zero
   EXPECT_EQ(Tree.UpdateCount(), 0);
-  EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
+  Tree.SetIsUpdating(true);
+  Add(nullptr, "y");
+  EXPECT_EQ(Items().VisCount(), 1);               // held back by the lock
+  Tree.SetIsUpdating(false);
+  EXPECT_EQ(Items().VisCount(), 2);
 }
 
 TEST_F(TreeTest, SuppressedFocusEventsNeedAsManyReleases) {
