@@ -451,6 +451,21 @@ void TVuXTreeItems::AllocateStorage(int MaxItems) {
   if (all.Capacity() < wanted) all.SetCapacity(wanted);
 }
 
+void TVuXTreeItems::RestoreJoins() {
+  TVuXTreeLock lock(FOwner);
+  const int items = Count();
+  for (int row = 0; row < items; ++row) {
+    TVuXTreeCellRow* cells = Item(row)->Cells();
+    for (int col = 0; col < cells->Count(); ++col) {
+      TVuXTreeCell* cell = cells->Cell(col);
+      // Only masters not yet linked to slaves, as a reader leaves them.
+      if (cell->JointCellRole() != jcrMaster || cell->JointCellMaster() != cell) continue;
+      const int rows = cell->JointRowCount(), columns = cell->JointColumnCount();
+      if (items >= row + rows && cells->Count() >= col + columns) cell->Join(rows, columns);
+    }
+  }
+}
+
 void TVuXTreeItems::AllocateStorageInRoot(int MaxItems) { FRoot->AllocateStorage(MaxItems); }
 
 void TVuXTreeItems::Assign(TPersistent* Source) {
