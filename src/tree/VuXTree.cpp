@@ -8,31 +8,46 @@ namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 }  // namespace
 
-TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Construct(); }
-
-TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
-    : TComponent(AOwner) {
-  FCellStyle = std::make_unique<TVuXCellStyle>();
-  FView.reset(CreateView());
-  FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
-  Construct();
-}
-
-void TCustomVuXTree::Construct() {
+TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
+    : TVuTreeAncestor(AOwner, C) {
   FCellStyle = std::make_unique<TVuXCellStyle>();
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
-  FView.reset(CreateView());
-  if (!FItems) FItems.reset(CreateItems());
+  FView = CreateView();
+  FView->SetParent(this);
+  FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
+  SetTabStop(true);
 }
 
 TCustomVuXTree::~TCustomVuXTree() {
   TComponent::Destroying();
-  // Items go first: deleting them still talks to the view.
+  // Items go first: deleting them still talks to the view; the view goes
+  // before the component machinery would free it, so no handler of the
+  // items ever meets a freed view.
   FItems.reset();
-  FView.reset();
+  delete std::exchange(FView, nullptr);
   FSelectedList.reset();
   FCellStyle.reset();
+}
+
+TVuTreeViewAncestor* TCustomVuXTree::GetView() const { return FView; }
+
+void TCustomVuXTree::EditorAlignmentName(int, String& Text) { Text.clear(); }
+
+void TCustomVuXTree::SetHorizontalLines(bool Value) {
+  if (FHorizontalLines == Value) return;
+  TVuXTreeLock lock(this);
+  FHorizontalLines = Value;
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetVerticalLines(bool Value) {
+  if (FVerticalLines == Value) return;
+  TVuXTreeLock lock(this);
+  FVerticalLines = Value;
+  FView->FClearAll = true;
+  FUpdated = true;
 }
 
 TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
@@ -55,7 +70,7 @@ void TCustomVuXTree::SetIsUpdating(bool Value) {
     if (FUpdateCount > 0) --FUpdateCount;
     if (FHeaderUpdateCount > 0) --FHeaderUpdateCount;
   }
-  if (FUpdateCount > 0 || Destroying() || ComponentState().Contains(csLoading)) return;
+  if (FUpdateCount > 0 || IsDestroying() || ComponentState().Contains(csLoading)) return;
   RunDeferredWork();
 }
 
@@ -66,7 +81,7 @@ void TCustomVuXTree::RunDeferredWork() {
     ~Guard() { Flag = false; }
   } guard(FProcUpdate);
 
-  TVuXTreeView* view = FView.get();
+  TVuXTreeView* view = FView;
   if (FSortRequired) {
     TriggerSortBeginEvent();
     Sort(true);
@@ -176,7 +191,7 @@ void TCustomVuXTree::SetFilteredVisibility(bool Value) {
 
 // --- Focus and selection -------------------------------------------------------------------------------------
 
-bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !Destroying(); }
+bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !IsDestroying(); }
 
 void TCustomVuXTree::SetFireFocusEvents(bool Value) {
   if (Value) --FFireFocusEvents;
@@ -209,11 +224,11 @@ void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
     if (!Value && i >= 0) FSelectedList->Delete(i);
   }
   if (!Value && FView->FSelected == Item && MultiSelect()) FView->FSelected = nullptr;
-  if (was != Value && !Destroying()) TriggerItemSelectedChangeEvent(Item);
+  if (was != Value && !IsDestroying()) TriggerItemSelectedChangeEvent(Item);
 }
 
 bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed) {
-  TVuXTreeView* view = FView.get();
+  TVuXTreeView* view = FView;
   if (Item == view->FFocused) return false;
   bool allow = Forced;
   if (!OnChanging || !FireFocusEvents()) allow = true;
@@ -385,7 +400,7 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
     FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
     return;
   }
-  TComponent::Assign(Source);
+  TVuTreeAncestor::Assign(Source);
 }
 
 void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
@@ -423,7 +438,7 @@ void TCustomVuXTree::TriggerItemFocusedEvent() {
   if (OnItemFocused) OnItemFocused(this);
 }
 void TCustomVuXTree::TriggerItemSelectedChangeEvent(TVuXTreeItem* Item) {
-  if (OnItemSelectedChange && !Destroying()) OnItemSelectedChange(this, Item);
+  if (OnItemSelectedChange && !IsDestroying()) OnItemSelectedChange(this, Item);
 }
 void TCustomVuXTree::TriggerAfterSelectionChangeEvent() {
   if (OnAfterSelectionChange) OnAfterSelectionChange(this);

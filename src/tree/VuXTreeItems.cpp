@@ -280,7 +280,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     // Selection and focus move to the next sibling, else the previous, else the
     // parent unless that is the root.
     auto successor = [&]() -> TVuXTreeItem* {
-      if (tree->Destroying()) return nullptr;
+      if (tree->IsDestroying()) return nullptr;
       if (TVuXTreeItem* n = Child->GetNextSibling()) return n;
       if (TVuXTreeItem* p = Child->GetPrevSibling()) return p;
       return parent->IsRoot() ? nullptr : parent;
@@ -300,7 +300,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     if (view->FItemToEdit == Child) view->CancelEdit();
     if (view->FPassedItem == Child) view->FPassedItem = nullptr;
     if (view->FTrackItem == Child) view->FTrackItem = nullptr;
-    if (!tree->Destroying()) view->RemoveFromVisibleRows(Child);
+    if (!tree->IsDestroying()) view->RemoveFromVisibleRows(Child);
     if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
   }
   int index = parent->ChildIndexOf(Child);
