@@ -2,6 +2,9 @@
 
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
+#include "platform/controls/SystemMetrics.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "tree/PositionHint.h"
 
 namespace {
@@ -15,6 +18,7 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   // The view exists before the collection: making the root item asks for it.
   FView = CreateView();
   FView->SetParent(this);
+  FLineHeight = DefaultLineHeight();
   FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
   SetTabStop(true);
 }
@@ -38,6 +42,7 @@ void TCustomVuXTree::SetHorizontalLines(bool Value) {
   if (FHorizontalLines == Value) return;
   TVuXTreeLock lock(this);
   FHorizontalLines = Value;
+  if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
   FView->FClearAll = true;
   FUpdated = true;
 }
@@ -82,24 +87,81 @@ void TCustomVuXTree::RunDeferredWork() {
   } guard(FProcUpdate);
 
   TVuXTreeView* view = FView;
-  if (FSortRequired) {
-    TriggerSortBeginEvent();
-    Sort(true);
-    TriggerSortEndEvent();
-    FSortRequired = false;
+  if (FAutoLineHeight) DeferredLineHeight();
+  if (FSortRequired) DeferredSort();
+  if (!FUpdated) return;
+  const bool viewReady = view->HandleAllocated() && !view->ComponentState().Contains(csLoading);
+  if (view->FVisUpdated) DeferredCountRows();
+  if (viewReady) UpdateScrollBars();
+  if (view->FClearVis && view->HandleAllocated()) DeferredRowsOnScreen();
+  if (FShowColumns && FAutoResizeColumns && FColumnSizeUpdate) {
+    DeferredColumnSizes();
+    if (viewReady) UpdateScrollBars();
   }
-  if (FUpdated) {
-    if (view->FVisUpdated) {
-      CountVisibleRows();
-      view->FVisUpdated = false;
-    }
-    if (view->FClearVis) {
-      view->RebuildVisibleRows();
-      view->FClearVis = false;
-    }
-    view->RepaintFromFlags();
-    FUpdated = false;
-  }
+  DeferredRepaint();
+  FUpdated = false;
+}
+
+void TCustomVuXTree::DeferredLineHeight() {
+  const int height = DefaultLineHeight();
+  if (height == FLineHeight) return;
+  FLineHeight = height;
+  FView->FClearVis = true;
+}
+
+void TCustomVuXTree::DeferredSort() {
+  TriggerSortBeginEvent();
+  Sort(true);
+  TriggerSortEndEvent();
+  FSortRequired = false;
+}
+
+void TCustomVuXTree::DeferredCountRows() {
+  CountVisibleRows();
+  FView->FVisUpdated = false;
+}
+
+void TCustomVuXTree::DeferredRowsOnScreen() {
+  FView->RebuildVisibleRows();
+  FView->FClearVis = false;
+}
+
+void TCustomVuXTree::DeferredColumnSizes() {
+  FColumnSizeUpdate = false;
+  AutoSizeAllColumns();
+}
+
+void TCustomVuXTree::DeferredRepaint() { FView->RepaintFromFlags(); }
+
+int TCustomVuXTree::DefaultLineHeight() {
+  int a = 0;  // image heights join here once the tree has image lists
+  if (a < FLook.ItemIndent) a = FLook.ItemIndent;
+  TBitmap probe;
+  probe.SetSize(1, 1);
+  probe.Canvas()->Font()->Assign(Font());
+  const int t = probe.Canvas()->TextMetrics().tmHeight + 4 * GetSystemMetrics(SM_CYBORDER);
+  int result = std::max(a, t);
+  if (FLook.ShowCheckBoxes) result = std::max(result, FLook.ItemIndent - 2);
+  if (FLook.BarStyle) result += 2;
+  else if (FHorizontalLines) result += 1;
+  return result;
+}
+
+void TCustomVuXTree::SetLineHeight(int Value) {
+  if (FAutoLineHeight) return;
+  if (Value == 0) Value = DefaultLineHeight();
+  if (Value == FLineHeight) return;
+  TVuXTreeLock lock(this);
+  FLineHeight = Value;
+  SetRelayoutFlags();
+}
+
+void TCustomVuXTree::SetAutoLineHeight(bool Value) {
+  if (FAutoLineHeight == Value) return;
+  TVuXTreeLock lock(this);
+  FAutoLineHeight = Value;
+  if (Value) FLineHeight = DefaultLineHeight();
+  SetRelayoutFlags();
 }
 
 void TCustomVuXTree::ResetUpdateCounter() {

@@ -106,6 +106,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
     bool AutoLineVisibleOnly = false;
     bool HorizontalLines = false;
     bool KeepSelectionWithinLevel = false;
+    bool BarStyle = false;
     bool BackgroundIsColorFill = true;
     int ItemIndent = 18;
     TColor BackGroundColor = clWindow;
@@ -227,7 +228,14 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int FixedColNum() const { return FFixedColNum; }
   void SetFixedColNum(int Value) { FFixedColNum = Value; }
   int LineHeight() const { return FLineHeight; }
-  void SetLineHeight(int Value) { FLineHeight = Value; }
+  // Ignored while AutoLineHeight; 0 stores DefaultLineHeight.
+  void SetLineHeight(int Value);
+  bool AutoLineHeight() const { return FAutoLineHeight; }
+  void SetAutoLineHeight(bool Value);
+  // The row height the settings and the tree's font call for.
+  virtual int DefaultLineHeight();
+  bool AutoResizeColumns() const { return FAutoResizeColumns; }
+  void SetAutoResizeColumns(bool Value) { FAutoResizeColumns = Value; }
   bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
   void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
   void SetUpdated() { FUpdated = true; }
@@ -244,6 +252,14 @@ class TCustomVuXTree : public TVuTreeAncestor {
 
  protected:
   TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
+  // The deferred work's steps, called in this order at the outermost unlock.
+  virtual void DeferredLineHeight();
+  virtual void DeferredSort();
+  virtual void DeferredCountRows();
+  virtual void UpdateScrollBars() {}
+  virtual void DeferredRowsOnScreen();
+  virtual void DeferredColumnSizes();
+  virtual void DeferredRepaint();
   virtual TVuXTreeItems* CreateItems();
   virtual TVuXTreeView* CreateView();
   // Auto-size of the main column after expanding or collapsing.
@@ -307,9 +323,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool FRowSelect = true;
   int FFixedTopRowNum = 0;
   int FFixedColNum = 1;
-  // Until the control has its font, rows use the classic default height and
-  // the cell area the default control width.
+  // The cell area is the default control width until the tree is arranged.
   int FLineHeight = 18;
+  bool FAutoLineHeight = true;
+  bool FAutoResizeColumns = false;
   int FCellAreaWidth = 200;
   TItemLook FLook;
 };
