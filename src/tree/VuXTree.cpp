@@ -232,15 +232,21 @@ int TCustomVuXTree::VisRowOf(const TVuXTreeItem* Item) const {
 }
 
 TVuXTreeItem* TCustomVuXTree::ItemAtVisRow(int Row) const {
-  if (Row < 0 || Row >= FTotalVisCount) return nullptr;
+  if (Row < 0 || Row >= TotalVisCount()) return nullptr;
   EnsureVisRows();
   if (Row >= int(FAbsOfVisRow.size())) return nullptr;
   return AsItem(FAllList.Get(FAbsOfVisRow[size_t(Row)]));
 }
 
-void TCustomVuXTree::CountVisibleRows() {
-  EnsureVisRows();
-  FTotalVisCount = int(FAbsOfVisRow.size());
+void TCustomVuXTree::CountVisibleRows() { FTotalVisCountDue = true; }
+
+int TCustomVuXTree::TotalVisCount() const {
+  if (FTotalVisCountDue) {
+    EnsureVisRows();
+    FTotalVisCount = int(FAbsOfVisRow.size());
+    FTotalVisCountDue = false;
+  }
+  return FTotalVisCount;
 }
 
 void TCustomVuXTree::SetFilteredVisibility(bool Value) {

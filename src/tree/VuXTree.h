@@ -125,7 +125,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void ApplyVisFilter(TVuXTreeItem* Item);
 
   // --- Counters ---------------------------------------------------------------------------------
-  int TotalVisCount() const { return FTotalVisCount; }
+  // Rows a full scroll would show, as recounted at the last unlock that asked
+  // for it; the count itself runs when it is first read after that.
+  int TotalVisCount() const;
   int TotalHiddenCount() const { return FTotalHiddenCount; }
   int TotalVarHeightCount() const { return FTotalVarHeightCount; }
   bool Collapsing() const { return FCollapsing; }
@@ -303,7 +305,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool FColumnSizeUpdate = false;
   int FInSorting = 0;
   int FFireFocusEvents = 0;
-  int FTotalVisCount = 0;
+  mutable int FTotalVisCount = 0;
+  mutable bool FTotalVisCountDue = false;
   int FTotalHiddenCount = 0;
   int FTotalVarHeightCount = 0;
   bool FCollapsing = false;
