@@ -2,8 +2,6 @@
 
 #include "platform/controls/Capture.h"
 #include "platform/controls/Form.h"
-#include "platform/controls/Screen.h"
-#include "platform/controls/Timer.h"
 #include "platform/core/Threads.h"
 
 #include <QAbstractEventDispatcher>
