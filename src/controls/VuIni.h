@@ -115,6 +115,14 @@ class TVuIniFile : public TComponent {
   bool RenameKey(const String& Key, const String& NewName);
   bool RenameValue(const String& Key, const String& ValueName, const String& NewName);
 
+  // --- Objects ------------------------------------------------------------------------------
+  // Stores the published properties of Obj under Key, one string value per
+  // property in its text form and one sub-key per object property.
+  bool WriteObject(const String& Key, TObject* Obj);
+  // Sets the published properties of Obj from what WriteObject stored;
+  // values that are missing or do not convert are left alone. Never raises.
+  bool ReadObject(const String& Key, TObject* Obj);
+
   // --- Files and streams --------------------------------------------------------------------
   // Both do nothing (and answer false) with UseRegistry or without Path.
   // A damaged file raises and leaves the store as it was.
@@ -166,6 +174,10 @@ class TVuIniFile : public TComponent {
   // the current Delimiter and Simple settings; nil when it cannot be opened.
   TVuIniEntry* Walk(TVuIniEntry* Root, TVuIniEntry* From, const String& Key, bool CanCreate);
   String PathOf(const TVuIniEntry* Entry) const;
+  // The absolute path of the sub-key Name of Key.
+  String SubKey(const String& Key, const String& Name) const;
+  bool WriteObjectAt(const String& Key, TObject* Obj, int Depth);
+  bool ReadObjectAt(const String& Key, TObject* Obj, int Depth);
   // The key reached from the current key, without changing it.
   TVuIniEntry* KeyEntry(const String& Key, bool CanCreate);
   TVuIniEntry* FindValueEntry(const String& Key, const String& ValueName);

@@ -39,3 +39,53 @@ VU_IMPLEMENT_CLASS(TVuIniFile, TComponent, b) {
   b.Enum("RegRoot", RegRootTypeInfo(), &TVuIniFile::RegRoot, &TVuIniFile::SetRegRoot,
          rrtHKEY_CURRENT_USER);
 }
+
+// --- Objects by their published properties ---------------------------------------------------
+
+String TVuIniFile::SubKey(const String& Key, const String& Name) const {
+  const String Full = FullKey(Key);
+  return Full == String(FDelimiter) ? FDelimiter + Name : Full + FDelimiter + Name;
+}
+
+bool TVuIniFile::WriteObject(const String& Key, TObject* Obj) {
+  return Obj && WriteObjectAt(Key, Obj, 0);
+}
+
+bool TVuIniFile::ReadObject(const String& Key, TObject* Obj) {
+  return Obj && ReadObjectAt(Key, Obj, 0);
+}
+
+// Object properties may refer back to their owner; the depth bound keeps such
+// a cycle from recursing for ever.
+bool TVuIniFile::WriteObjectAt(const String& Key, TObject* Obj, int Depth) {
+  if (Depth > 16) return false;
+  for (const TPropInfo* Prop : Obj->ClassInfo()->Props()) {
+    if (Prop->Kind() == tkClass) {
+      if (TObject* Sub = Prop->GetObj ? Prop->GetObj(Obj) : nullptr)
+        WriteObjectAt(SubKey(Key, Prop->Name), Sub, Depth + 1);
+      continue;
+    }
+    if (!Prop->Writable()) continue;
+    if (!WriteString(Key, Prop->Name, GetPropText(Obj, Prop->Name))) return false;
+  }
+  return true;
+}
+
+bool TVuIniFile::ReadObjectAt(const String& Key, TObject* Obj, int Depth) {
+  if (Depth > 16 || !KeyExists(Key)) return false;
+  for (const TPropInfo* Prop : Obj->ClassInfo()->Props()) {
+    if (Prop->Kind() == tkClass) {
+      if (TObject* Sub = Prop->GetObj ? Prop->GetObj(Obj) : nullptr)
+        ReadObjectAt(SubKey(Key, Prop->Name), Sub, Depth + 1);
+      continue;
+    }
+    String Text;
+    if (!Prop->Writable() || !ReadString(Key, Prop->Name, Text, String())) continue;
+    try {
+      SetPropText(Obj, Prop->Name, Text);
+    } catch (const Exception&) {
+      // A value that no longer fits the property keeps the property as it is.
+    }
+  }
+  return true;
+}

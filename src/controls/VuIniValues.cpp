@@ -88,30 +88,27 @@ TVuIniEntry* TVuIniFile::CreateValue(const String& Key, const String& ValueName)
 
 namespace {
 
-TVuValueData Typed(TVuValueType Type) {
+// A value of Type whose content Fill sets.
+template <typename F>
+TVuValueData Typed(TVuValueType Type, F&& Fill) {
   TVuValueData D;
   D.ValueType = Type;
+  Fill(D);
   return D;
 }
 
 }  // namespace
 
 bool TVuIniFile::WriteBool(const String& Key, const String& ValueName, bool Value) {
-  TVuValueData D = Typed(evtBoolean);
-  D.BoolValue = Value;
-  return StoreValue(Key, ValueName, D);
+  return StoreValue(Key, ValueName, Typed(evtBoolean, [&](TVuValueData& D) { D.BoolValue = Value; }));
 }
 
 bool TVuIniFile::WriteInteger(const String& Key, const String& ValueName, Integer Value) {
-  TVuValueData D = Typed(evtInt);
-  D.IntValue = Value;
-  return StoreValue(Key, ValueName, D);
+  return StoreValue(Key, ValueName, Typed(evtInt, [&](TVuValueData& D) { D.IntValue = Value; }));
 }
 
 bool TVuIniFile::WriteString(const String& Key, const String& ValueName, const String& Value) {
-  TVuValueData D = Typed(evtString);
-  D.StrValue = Value;
-  return StoreValue(Key, ValueName, D);
+  return StoreValue(Key, ValueName, Typed(evtString, [&](TVuValueData& D) { D.StrValue = Value; }));
 }
 
 bool TVuIniFile::WriteWideString(const String& Key, const String& ValueName, const String& Value) {
@@ -119,23 +116,21 @@ bool TVuIniFile::WriteWideString(const String& Key, const String& ValueName, con
 }
 
 bool TVuIniFile::WriteDouble(const String& Key, const String& ValueName, double Value) {
-  TVuValueData D = Typed(evtDouble);
-  D.DoubleValue = Value;
-  return StoreValue(Key, ValueName, D);
+  return StoreValue(Key, ValueName, Typed(evtDouble, [&](TVuValueData& D) { D.DoubleValue = Value; }));
 }
 
 bool TVuIniFile::WriteMultiString(const String& Key, const String& ValueName, const TStrings& Strings) {
-  TVuValueData D = Typed(evtMultiString);
-  D.MultiStrValue = Strings.ToStringList();
-  return StoreValue(Key, ValueName, D);
+  return StoreValue(Key, ValueName, Typed(evtMultiString, [&](TVuValueData& D) {
+                      D.MultiStrValue = Strings.ToStringList();
+                    }));
 }
 
 bool TVuIniFile::WriteBinary(const String& Key, const String& ValueName, Integer Length,
                              const void* Buffer) {
   if (Length < 0) return false;
-  TVuValueData D = Typed(evtBinary);
-  D.BinValue = QByteArray(static_cast<const char*>(Buffer), Length);
-  return StoreValue(Key, ValueName, D);
+  return StoreValue(Key, ValueName, Typed(evtBinary, [&](TVuValueData& D) {
+                      D.BinValue = QByteArray(static_cast<const char*>(Buffer), Length);
+                    }));
 }
 
 bool TVuIniFile::WriteColor(const String& Key, const String& ValueName, Integer Color) {

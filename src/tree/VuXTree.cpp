@@ -1,5 +1,6 @@
 #include "tree/VuXTree.h"
 
+#include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
 #include "tree/PositionHint.h"
 
@@ -11,13 +12,18 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Constr
 
 TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
     : TComponent(AOwner) {
+  FCellStyle = std::make_unique<TVuXCellStyle>();
+  FView.reset(CreateView());
   FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
   Construct();
 }
 
 void TCustomVuXTree::Construct() {
-  if (!FItems) FItems.reset(CreateItems());
+  FCellStyle = std::make_unique<TVuXCellStyle>();
+  FSelectedList = std::make_unique<TPyxObjectList>();
+  // The view exists before the collection: making the root item asks for it.
   FView.reset(CreateView());
+  if (!FItems) FItems.reset(CreateItems());
 }
 
 TCustomVuXTree::~TCustomVuXTree() {
@@ -26,6 +32,7 @@ TCustomVuXTree::~TCustomVuXTree() {
   FItems.reset();
   FView.reset();
   FSelectedList.reset();
+  FCellStyle.reset();
 }
 
 TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
@@ -180,8 +187,14 @@ void TCustomVuXTree::DoChanging(TVuXTreeItem* Item, bool& AllowChange) {
 
 void TCustomVuXTree::SelectItemLow(TVuXTreeItem* Item, bool Select) {
   if (!Item) return;
-  Item->Cells()->SelectAll(Select);
-  Item->Cells()->SetCurrentColumn(Select ? 0 : -1);
+  TVuXTreeCellRow* cells = Item->Cells();
+  if (FRowSelect || !Select) {
+    cells->SelectAll(Select);
+    cells->SetCol(Select ? FView->FHitColumn : -1);
+  } else if (TVuXTreeCell* cell = cells->Cell(FView->FHitColumn)) {
+    cell->SetSelectedLow(true);
+    cells->SetCol(FView->FHitColumn);
+  }
 }
 
 void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
@@ -375,15 +388,8 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
 
 void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
   if ((FSortMode == smAdd || FSortMode == smAddClick) &&
-      (FSortSection == FMainTreeColumn || FSortSection == -1)) {
-    if (IsUpdating()) {
-      FSortRequired = true;
-    } else {
-      TriggerSortBeginEvent();
-      Sort(false);
-      TriggerSortEndEvent();
-    }
-  }
+      (FSortSection == FMainTreeColumn || FSortSection == -1))
+    RequestSort();
 }
 
 void TCustomVuXTree::Sort(bool) {}
@@ -426,3 +432,82 @@ void TCustomVuXTree::TriggerSortBeginEvent() {
 void TCustomVuXTree::TriggerSortEndEvent() {
   if (OnSortEnd) OnSortEnd(this);
 }
+void TCustomVuXTree::TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Cell,
+                                            TItemChangeMode Mode) {
+  if (OnCellChange) OnCellChange(this, Item, Cell, Mode);
+}
+void TCustomVuXTree::TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell) {
+  if (OnCellDeletion) OnCellDeletion(this, Cell);
+}
+void TCustomVuXTree::TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text) {
+  if (OnVirtualTextNeeded) OnVirtualTextNeeded(this, Item, SectionIndex, Text);
+}
+void TCustomVuXTree::TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex,
+                                               String& Text) {
+  if (OnUserCellTextNeeded) OnUserCellTextNeeded(this, Item, SectionIndex, Text);
+}
+
+void TCustomVuXTree::TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex,
+                                               TVuXCellStyle* Style) {
+  if (OnVirtualStyleNeeded) OnVirtualStyleNeeded(this, Item, SectionIndex, Style);
+}
+void TCustomVuXTree::TriggerCtlClick(TObject* Sender) {
+  if (OnCtlClick) OnCtlClick(Sender);
+}
+void TCustomVuXTree::TriggerCtlDblClick(TObject* Sender) {
+  if (OnCtlDblClick) OnCtlDblClick(Sender);
+}
+
+void TCustomVuXTree::SetRelayoutFlags() {
+  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::ColumnResize() {
+  if (FShowColumns && !IsUpdating()) {
+    AutoSizeColumn(FMainTreeColumn);
+  } else {
+    FUpdated = true;
+    FColumnSizeUpdate = true;
+  }
+}
+
+int TCustomVuXTree::MeasureCell(TVuXTreeItem*, int, int) { return FLineHeight; }
+
+void TCustomVuXTree::ApplyVisFilter(TVuXTreeItem* Item) {
+  if (!Item || !OnApplyVisFilter) return;
+  bool hidden = Item->Hidden();
+  OnApplyVisFilter(this, Item, hidden);
+  Item->SetHidden(hidden);
+}
+
+void TCustomVuXTree::AutoSizeColumn(int) {
+  if (IsUpdating()) {
+    FColumnSizeUpdate = true;
+    FUpdated = true;
+  }
+}
+
+void TCustomVuXTree::AutoSizeAllColumns() { AutoSizeColumn(-1); }
+
+void TCustomVuXTree::SelectItemThroughView(TVuXTreeItem* Item) {
+  if (!Item) return;
+  if (MultiSelect()) {
+    SetItemSelected(Item, true);
+    if (!FView->FSelected) FView->FSelected = Item;
+  } else {
+    SetItemFocused(Item);
+  }
+}
+
+void TCustomVuXTree::RequestSort() {
+  if (IsUpdating()) {
+    FSortRequired = true;
+  } else {
+    TriggerSortBeginEvent();
+    Sort(false);
+    TriggerSortEndEvent();
+  }
+}
+
+

@@ -16,6 +16,18 @@
 #include "tree/TreeTypes.h"
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
+#include "platform/graphics/Colors.h"
+
+class TVuXTreeCell;
+class TVuXCustomTreeCell;
+using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
+                                                 TVuXTreeCell* Cell, TItemChangeMode Mode)>;
+using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
+class TVuXCellStyle;
+using TVuXStyleNeededEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
+                                                int SectionIndex, TVuXCellStyle* Style)>;
+using TVuXTextNeededEvent =
+    std::function<void(TObject* Sender, TVuXTreeItem* Item, int SectionIndex, String& Text)>;
 
 #include <algorithm>
 #include <exception>
@@ -70,6 +82,36 @@ class TCustomVuXTree : public TComponent {
   void SetDeselectChildrenOnCollapse(bool Value) { FDeselectChildrenOnCollapse = Value; }
   bool AdjustMultilineHeight() const { return FAdjustMultilineHeight; }
   bool RowSelect() const { return FRowSelect; }
+  // Look settings the items consult; their setters' relayout effects come
+  // with the tree's property catalogue.
+  struct TItemLook {
+    bool ShowButtons = true;
+    bool ShowRootButtons = true;
+    bool ShowLines = true;
+    bool ShowRoot = false;
+    bool ShowCheckBoxes = false;
+    bool ShowImages = true;
+    bool ShowEmptyImages = false;
+    bool ShowEmptyImages2 = false;
+    bool AutoLineVisibleOnly = false;
+    bool HorizontalLines = false;
+    bool KeepSelectionWithinLevel = false;
+    bool BackgroundIsColorFill = true;
+    int ItemIndent = 18;
+    TColor BackGroundColor = clWindow;
+    TColor TextColor = clWindowText;
+  };
+  TItemLook& Look() { return FLook; }
+  const TItemLook& Look() const { return FLook; }
+  // The height a cell's content needs at the given width (the measuring
+  // machinery refines this; without it a row is one line high).
+  virtual int MeasureCell(TVuXTreeItem* Item, int Column, int Width);
+  // Sets every relayout flag for the outermost unlock.
+  void SetRelayoutFlags();
+  // The main column is auto-sized now, or all columns at the outermost unlock.
+  void ColumnResize();
+  // Filter hook for one item: lets OnApplyVisFilter decide its Hidden state.
+  void ApplyVisFilter(TVuXTreeItem* Item);
 
   // --- Counters ---------------------------------------------------------------------------------
   int TotalVisCount() const { return FTotalVisCount; }
@@ -123,6 +165,15 @@ class TCustomVuXTree : public TComponent {
   TNotifyEvent OnAfterSelectionChange;
   TNotifyEvent OnSortBegin;
   TNotifyEvent OnSortEnd;
+  TVuXOnCellChangeEvent OnCellChange;
+  TVuXOnCellDeletionEvent OnCellDeletion;
+  TVuXTextNeededEvent OnVirtualTextNeeded;
+  TVuXTextNeededEvent OnUserCellTextNeeded;
+  TVuXStyleNeededEvent OnVirtualStyleNeeded;
+  std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& Hidden)> OnApplyVisFilter;
+  TVuXTextNeededEvent OnVirtualHintNeeded;
+  TNotifyEvent OnCtlClick;
+  TNotifyEvent OnCtlDblClick;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
@@ -138,7 +189,42 @@ class TCustomVuXTree : public TComponent {
   virtual void TriggerSortBeginEvent();
   virtual void TriggerSortEndEvent();
   virtual void DoChanging(TVuXTreeItem* Item, bool& AllowChange);
+  virtual void TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Cell, TItemChangeMode Mode);
+  virtual void TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell);
+  virtual void TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
+  virtual void TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
+  virtual void TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex, TVuXCellStyle* Style);
+  virtual void TriggerCtlClick(TObject* Sender);
+  virtual void TriggerCtlDblClick(TObject* Sender);
 
+  // The tree-level cell style, the end of every style cascade.
+  TVuXCellStyle* Style() const { return FCellStyle.get(); }
+  // Column auto-size: while locked only flags it for the deferred work.
+  virtual void AutoSizeColumn(int Index);
+  virtual void AutoSizeAllColumns();
+
+  // --- Columns as the cells see them (the header supplies the real ones) ---------------------
+  virtual int SectionCount() const;
+  virtual int SectionWidth(int Index) const;
+  virtual bool SectionVisible(int Index) const;
+  virtual int SectionLeft(int Index) const;
+  virtual bool SectionDrawsPicture(int Index) const;
+  // Width available to cells when there are no sections.
+  virtual int CellAreaWidth() const { return FCellAreaWidth; }
+  void SetCellAreaWidth(int Value) { FCellAreaWidth = Value; }
+  int FixedTopRowNum() const { return FFixedTopRowNum; }
+  void SetFixedTopRowNum(int Value) { FFixedTopRowNum = Value; }
+  int FixedColNum() const { return FFixedColNum; }
+  void SetFixedColNum(int Value) { FFixedColNum = Value; }
+  int LineHeight() const { return FLineHeight; }
+  void SetLineHeight(int Value) { FLineHeight = Value; }
+  bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
+  void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
+  void SetUpdated() { FUpdated = true; }
+  // Selects an item the way the view's selection routine does.
+  void SelectItemThroughView(TVuXTreeItem* Item);
+  // A sort now, or at the outermost unlock when locked.
+  void RequestSort();
   // Sorts the children lists (the sorting machinery fills this in).
   virtual void Sort(bool Recursive);
   // Recounts TotalVisCount over the flat list, skipping collapsed branches.
@@ -171,6 +257,7 @@ class TCustomVuXTree : public TComponent {
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
+  std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TVuXTreeItems> FItems;
   std::unique_ptr<TVuXTreeView> FView;
   TPyxObjectList FAllList;
@@ -206,8 +293,15 @@ class TCustomVuXTree : public TComponent {
   bool FAutoCollapse = false;
   bool FMoveFocusOnCollapse = true;
   bool FDeselectChildrenOnCollapse = false;
-  bool FAdjustMultilineHeight = false;
+  bool FAdjustMultilineHeight = true;
   bool FRowSelect = true;
+  int FFixedTopRowNum = 0;
+  int FFixedColNum = 1;
+  // Until the control has its font, rows use the classic default height and
+  // the cell area the default control width.
+  int FLineHeight = 18;
+  int FCellAreaWidth = 200;
+  TItemLook FLook;
 };
 
 // The published form of the tree.

@@ -40,7 +40,9 @@ TVuXTreeItems::~TVuXTreeItems() {
 }
 
 TVuXTreeItem* TVuXTreeItems::CreateItem(TCustomVuXTree* Tree) {
-  return FItemClass ? FItemClass(Tree) : new TVuXTreeItem(Tree);
+  TVuXTreeItem* item = FItemClass ? FItemClass(Tree) : new TVuXTreeItem(Tree);
+  item->AfterConstruction();
+  return item;
 }
 
 int TVuXTreeItems::Count() const { return FOwner ? FOwner->FAllList.Count() : 0; }
@@ -141,9 +143,6 @@ TVuXTreeItem* TVuXTreeItems::NewItem(TVuXTreeItem* Parent,
       delete item;
       throw;
     }
-    // Every item carries one cell per section; a tree without a header yet
-    // still keeps the main column's cell.
-    while (item->FCells->Count() < 1) item->FCells->Add(item->CreateCell());
   }
   if (FOwner) FOwner->TriggerItemCreatedEvent(item);
   return item;
@@ -185,8 +184,8 @@ TVuXTreeItem* WithText(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
   // Setting the text of a fresh item is not a user change: no change event.
   if (Item->StaticData()) {
     Item->StaticData()->FText = Text;
-    if (tree && Item->Cells()->Count() > tree->MainTreeColumn() && tree->MainTreeColumn() >= 0)
-      Item->Cells()->Cell(tree->MainTreeColumn())->SetText(Text);
+    if (TVuXTreeCell* main = tree ? Item->Cells()->Cell(tree->MainTreeColumn()) : nullptr)
+      main->SetStoredText(Text);
   }
   Item->SetData(Ptr);
   return Item;
@@ -308,6 +307,9 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
   if (index >= 0) parent->ChildDelete(index);
   if (tree) {
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
+    // Joined areas are kept by flat-list row; one that involves this item
+    // would cover the wrong rows once it leaves.
+    Child->FCells->SplitAll();
     int position = tree->FlatIndexOf(Child);
     if (position >= 0) tree->FlatDelete(position);
   }
@@ -353,6 +355,7 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
     view->RemoveFromVisibleRows(Child);
     tree->TriggerItemDeletionEvent(Child);
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
+    Child->FCells->SplitAll();
     int position = tree->FlatIndexOf(Child);
     if (position >= 0) tree->FlatDelete(position);
   }
