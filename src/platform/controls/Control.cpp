@@ -310,29 +310,47 @@ void TControl::Dispatch(TMessage& Message) {
 }
 
 void TControl::DefaultHandler(TMessage& Message) {
-  // Unhandled context menus go up to the parent, as the window system does.
-  if (Message.Msg == WM_CONTEXTMENU && FParent) Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
+  // Unhandled context menus and wheel turns go up to the parent, as the
+  // window system does.
+  if ((Message.Msg == WM_CONTEXTMENU || Message.Msg == WM_MOUSEWHEEL) && FParent)
+    Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
 }
 
 // --- Mouse --------------------------------------------------------------------------
 
 void TControl::DoMouseDownMsg(TMessage& Message, TMouseButton Button, TShiftState Shift) {
+  if (Button != mbLeft) {
+    TWeakRef<TControl> self(this);
+    DefaultHandler(Message);
+    if (!self) return;
+  }
   if (FControlStyle.Contains(csNoStdEvents)) return;
   TWMMouse m(Message);
   MouseDown(Button, KeysToShiftState(m.Keys()) + Shift, m.XPos(), m.YPos());
 }
 
 void TControl::DoMouseUpMsg(TMessage& Message, TMouseButton Button) {
+  if (Button != mbLeft) {
+    TWeakRef<TControl> self(this);
+    DefaultHandler(Message);
+    if (!self) return;
+  }
   if (FControlStyle.Contains(csNoStdEvents)) return;
   TWMMouse m(Message);
   MouseUp(Button, KeysToShiftState(m.Keys()), m.XPos(), m.YPos());
 }
 
+// Each mouse handler first lets the window's own handling run
+// (DefaultHandler): a control that wraps a native widget hands the event to
+// it there, before the control's events fire.
 void TControl::WMLButtonDown(TMessage& Message) {
   if (FDragMode == dmAutomatic && !ComponentState().Contains(csDesigning)) {
     BeginDrag(Mouse->DragImmediate(), Mouse->DragThreshold());
     return;
   }
+  TWeakRef<TControl> self(this);
+  DefaultHandler(Message);
+  if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (FControlStyle.Contains(csClickEvents)) FControlState += csClicked;
   DoMouseDownMsg(Message, mbLeft, {});
@@ -340,6 +358,8 @@ void TControl::WMLButtonDown(TMessage& Message) {
 
 void TControl::WMLButtonUp(TMessage& Message) {
   TWeakRef<TControl> self(this);
+  DefaultHandler(Message);
+  if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
   if (FControlState.Contains(csClicked)) {
     FControlState -= csClicked;
@@ -351,6 +371,8 @@ void TControl::WMLButtonUp(TMessage& Message) {
 
 void TControl::WMLButtonDblClk(TMessage& Message) {
   TWeakRef<TControl> self(this);
+  DefaultHandler(Message);
+  if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (FControlStyle.Contains(csClickEvents)) DblClick();
   if (self) DoMouseDownMsg(Message, mbLeft, {ssDouble});
@@ -364,7 +386,9 @@ void TControl::WMMButtonUp(TMessage& Message) { DoMouseUpMsg(Message, mbMiddle);
 void TControl::WMMButtonDblClk(TMessage& Message) { DoMouseDownMsg(Message, mbMiddle, {ssDouble}); }
 
 void TControl::WMMouseMove(TMessage& Message) {
-  if (FControlStyle.Contains(csNoStdEvents)) return;
+  TWeakRef<TControl> self(this);
+  DefaultHandler(Message);
+  if (!self || FControlStyle.Contains(csNoStdEvents)) return;
   TWMMouse m(Message);
   MouseMove(KeysToShiftState(m.Keys()), m.XPos(), m.YPos());
 }
@@ -376,8 +400,8 @@ void TControl::WMMouseWheel(TMessage& Message) {
     Message.Result = 1;
     return;
   }
-  // Unhandled wheel messages go up to the parent.
-  if (self && FParent) Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
+  // Unhandled: the window's own handling, which passes it up to the parent.
+  if (self) DefaultHandler(Message);
 }
 
 void TControl::WMCancelMode(TMessage& Message) {

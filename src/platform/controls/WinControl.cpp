@@ -156,6 +156,7 @@ void TWinControl::RecalcFrame() {
     // The children live in client coordinates: a new frame moves their windows.
     for (TControl* c : FControls)
       if (auto* w = dynamic_cast<TWinControl*>(c)) w->UpdateWidgetGeometry();
+    if (FHandle) FHandle->LayoutNative();
   }
 }
 
@@ -471,6 +472,7 @@ void TWinControl::DefaultHandler(TMessage& Message) {
       return;
     }
     case WM_IME_COMPOSITION: {
+      if (FHandle && FHandle->PassToQt(Message)) return;
       // A committed composition arrives as characters.
       TWMImeComposition ime(Message);
       if (ime.HasResult() && Message.WParam) {
