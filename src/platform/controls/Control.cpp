@@ -4,6 +4,8 @@
 #include "platform/controls/Capture.h"
 #include "platform/controls/Cursors.h"
 #include "platform/controls/DragDrop.h"
+#include "platform/controls/Focus.h"
+#include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/VirtualKeys.h"
 #include "platform/controls/VuHook.h"
@@ -155,6 +157,18 @@ void TControl::SetAlign(TAlign Value) {
 }
 
 void TControl::SetAnchors(TAnchors Value) { FAnchors = Value; }
+
+void TControl::SendCancelMode(TControl* Sender) {
+  TWinControl* focused = GetFocusedWindow();
+  for (TControl* c = this; c; c = c->Parent()) {
+    auto* form = dynamic_cast<TCustomForm*>(c);
+    if (!form) continue;
+    TWinControl* active = form->ActiveControl();
+    // Only the form that has the keyboard focus has an edit to end.
+    if (active && active != Sender && focused && form->ContainsControl(focused))
+      active->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Sender));
+  }
+}
 
 void TControl::RequestAlign() {
   if (FParent) FParent->Realign();
@@ -349,6 +363,8 @@ void TControl::WMLButtonDown(TMessage& Message) {
     return;
   }
   TWeakRef<TControl> self(this);
+  SendCancelMode(this);
+  if (!self) return;
   DefaultHandler(Message);
   if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
@@ -371,6 +387,8 @@ void TControl::WMLButtonUp(TMessage& Message) {
 
 void TControl::WMLButtonDblClk(TMessage& Message) {
   TWeakRef<TControl> self(this);
+  SendCancelMode(this);
+  if (!self) return;
   DefaultHandler(Message);
   if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
@@ -378,7 +396,11 @@ void TControl::WMLButtonDblClk(TMessage& Message) {
   if (self) DoMouseDownMsg(Message, mbLeft, {ssDouble});
 }
 
-void TControl::WMRButtonDown(TMessage& Message) { DoMouseDownMsg(Message, mbRight, {}); }
+void TControl::WMRButtonDown(TMessage& Message) {
+  TWeakRef<TControl> self(this);
+  SendCancelMode(this);
+  if (self) DoMouseDownMsg(Message, mbRight, {});
+}
 void TControl::WMRButtonUp(TMessage& Message) { DoMouseUpMsg(Message, mbRight); }
 void TControl::WMRButtonDblClk(TMessage& Message) { DoMouseDownMsg(Message, mbRight, {ssDouble}); }
 void TControl::WMMButtonDown(TMessage& Message) { DoMouseDownMsg(Message, mbMiddle, {}); }
