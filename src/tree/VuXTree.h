@@ -36,12 +36,22 @@ using TVuXTextNeededEvent =
 
 class TVuXTreeHeaderLock;
 
-class TCustomVuXTree : public TComponent {
+class TCustomVuXTree : public TVuTreeAncestor {
  public:
-  explicit TCustomVuXTree(TComponent* AOwner);
+  explicit TCustomVuXTree(TComponent* AOwner) : TCustomVuXTree(AOwner, nullptr, TVuCreating()) {
+    EndCreate();
+  }
   // Creates the collection for a given item class before the rest.
-  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass);
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+      : TCustomVuXTree(AOwner, std::move(ItemClass), TVuCreating()) {
+    EndCreate();
+  }
   ~TCustomVuXTree() override;
+
+  TVuTreeViewAncestor* GetView() const override;
+  void EditorAlignmentName(int ColumnIndex, String& Text) override;
+  void SetHorizontalLines(bool Value) override;
+  void SetVerticalLines(bool Value) override;
 
   // --- Update lock ---------------------------------------------------------------------
   bool IsUpdating() const { return FUpdateCount > 0 || FProcUpdate; }
@@ -54,7 +64,7 @@ class TCustomVuXTree : public TComponent {
   // --- Pieces ------------------------------------------------------------------------------
   TVuXTreeItems* Items() const { return FItems.get(); }
   void SetItems(TVuXTreeItems* Value);
-  TVuXTreeView* View() const { return FView.get(); }
+  TVuXTreeView* View() const { return FView; }
   const TPyxObjectList& AllList() const { return FAllList; }
 
   // --- Settings the structure depends on -------------------------------------------------
@@ -96,6 +106,7 @@ class TCustomVuXTree : public TComponent {
     bool AutoLineVisibleOnly = false;
     bool HorizontalLines = false;
     bool KeepSelectionWithinLevel = false;
+    bool BarStyle = false;
     bool BackgroundIsColorFill = true;
     int ItemIndent = 18;
     TColor BackGroundColor = clWindow;
@@ -149,7 +160,7 @@ class TCustomVuXTree : public TComponent {
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
   int IndexInView(TVuXTreeItem* Item) const;
   void Assign(TPersistent* Source) override;
-  bool Destroying() const { return ComponentState().Contains(csDestroying); }
+  bool IsDestroying() const { return ComponentState().Contains(csDestroying); }
 
   // --- Events ------------------------------------------------------------------------------------
   TVuXOnItemExpandEvent OnItemCreated;
@@ -217,7 +228,14 @@ class TCustomVuXTree : public TComponent {
   int FixedColNum() const { return FFixedColNum; }
   void SetFixedColNum(int Value) { FFixedColNum = Value; }
   int LineHeight() const { return FLineHeight; }
-  void SetLineHeight(int Value) { FLineHeight = Value; }
+  // Ignored while AutoLineHeight; 0 stores DefaultLineHeight.
+  void SetLineHeight(int Value);
+  bool AutoLineHeight() const { return FAutoLineHeight; }
+  void SetAutoLineHeight(bool Value);
+  // The row height the settings and the tree's font call for.
+  virtual int DefaultLineHeight();
+  bool AutoResizeColumns() const { return FAutoResizeColumns; }
+  void SetAutoResizeColumns(bool Value) { FAutoResizeColumns = Value; }
   bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
   void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
   void SetUpdated() { FUpdated = true; }
@@ -233,6 +251,15 @@ class TCustomVuXTree : public TComponent {
   String CheckInvariants() const;
 
  protected:
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
+  // The deferred work's steps, called in this order at the outermost unlock.
+  virtual void DeferredLineHeight();
+  virtual void DeferredSort();
+  virtual void DeferredCountRows();
+  virtual void UpdateScrollBars() {}
+  virtual void DeferredRowsOnScreen();
+  virtual void DeferredColumnSizes();
+  virtual void DeferredRepaint();
   virtual TVuXTreeItems* CreateItems();
   virtual TVuXTreeView* CreateView();
   // Auto-size of the main column after expanding or collapsing.
@@ -242,7 +269,6 @@ class TCustomVuXTree : public TComponent {
   friend class TVuXTreeItems;
   friend class TVuXTreeItem;
 
-  void Construct();
   void RunDeferredWork();
   void SortOnAdd(TVuXTreeItem* Item);
 
@@ -259,7 +285,7 @@ class TCustomVuXTree : public TComponent {
 
   std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TVuXTreeItems> FItems;
-  std::unique_ptr<TVuXTreeView> FView;
+  TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
   TPyxObjectList FAllList;
   std::unique_ptr<TPyxObjectList> FSelectedList;
 
@@ -297,9 +323,10 @@ class TCustomVuXTree : public TComponent {
   bool FRowSelect = true;
   int FFixedTopRowNum = 0;
   int FFixedColNum = 1;
-  // Until the control has its font, rows use the classic default height and
-  // the cell area the default control width.
+  // The cell area is the default control width until the tree is arranged.
   int FLineHeight = 18;
+  bool FAutoLineHeight = true;
+  bool FAutoResizeColumns = false;
   int FCellAreaWidth = 200;
   TItemLook FLook;
 };
@@ -307,7 +334,15 @@ class TCustomVuXTree : public TComponent {
 // The published form of the tree.
 class TVuXTree : public TCustomVuXTree {
  public:
-  using TCustomVuXTree::TCustomVuXTree;
+  explicit TVuXTree(TComponent* AOwner) : TVuXTree(AOwner, nullptr, TVuCreating()) { EndCreate(); }
+  TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+      : TVuXTree(AOwner, std::move(ItemClass), TVuCreating()) {
+    EndCreate();
+  }
+
+ protected:
+  TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
+      : TCustomVuXTree(AOwner, std::move(ItemClass), C) {}
 };
 
 // Holds the tree's update lock for a scope, releasing it on every path.

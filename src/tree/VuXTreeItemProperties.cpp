@@ -89,7 +89,7 @@ void TVuXTreeItem::SetIsHTML(bool Value) {
   if (Value) SetHintIsHTML(true);
   if (!FOwner) return;
   FOwner->FTotalVarHeightCount += Value ? 1 : -1;
-  if (FOwner->Destroying()) return;
+  if (FOwner->IsDestroying()) return;
   TVuXTreeLock lock(FOwner);
   FOwner->View()->FHRange = -1;
   FOwner->SetRelayoutFlags();
@@ -449,7 +449,7 @@ void TVuXTreeItem::RedrawItem(bool ADoCheck) {
 void TVuXTreeItem::RedrawItemPart(bool DoCheck, int, int) { RedrawItem(DoCheck); }
 
 void TVuXTreeItem::UpdateItem() {
-  if (!FOwner || FOwner->Destroying() || FOwner->ComponentState().Contains(csReading)) return;
+  if (!FOwner || FOwner->IsDestroying() || FOwner->ComponentState().Contains(csReading)) return;
   // The reference cell: the master of the first joined cell, else the last cell.
   TVuXCustomTreeCell* reference = nullptr;
   for (int i = 0; i < FCells->Count() && !reference; ++i)

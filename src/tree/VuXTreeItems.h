@@ -60,6 +60,8 @@ class TVuXTreeItems : public TPersistent {
   virtual void BeginUpdate();
   virtual void EndUpdate();
   void AllocateStorage(int MaxItems);
+  // Joins again every cell stored as a master whose rectangle still fits.
+  virtual void RestoreJoins();
   void AllocateStorageInRoot(int MaxItems);
   void Assign(TPersistent* Source) override;
   void SetItem(int Index, TVuXTreeItem* Value);
