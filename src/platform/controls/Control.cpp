@@ -4,6 +4,8 @@
 #include "platform/controls/Capture.h"
 #include "platform/controls/Cursors.h"
 #include "platform/controls/DragDrop.h"
+#include "platform/controls/Focus.h"
+#include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/VirtualKeys.h"
 #include "platform/controls/VuHook.h"
@@ -155,6 +157,18 @@ void TControl::SetAlign(TAlign Value) {
 }
 
 void TControl::SetAnchors(TAnchors Value) { FAnchors = Value; }
+
+void TControl::SendCancelMode(TControl* Sender) {
+  TWinControl* focused = GetFocusedWindow();
+  for (TControl* c = this; c; c = c->Parent()) {
+    auto* form = dynamic_cast<TCustomForm*>(c);
+    if (!form) continue;
+    TWinControl* active = form->ActiveControl();
+    // Only the form that has the keyboard focus has an edit to end.
+    if (active && active != Sender && focused && form->ContainsControl(focused))
+      active->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Sender));
+  }
+}
 
 void TControl::RequestAlign() {
   if (FParent) FParent->Realign();
@@ -310,29 +324,49 @@ void TControl::Dispatch(TMessage& Message) {
 }
 
 void TControl::DefaultHandler(TMessage& Message) {
-  // Unhandled context menus go up to the parent, as the window system does.
-  if (Message.Msg == WM_CONTEXTMENU && FParent) Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
+  // Unhandled context menus and wheel turns go up to the parent, as the
+  // window system does.
+  if ((Message.Msg == WM_CONTEXTMENU || Message.Msg == WM_MOUSEWHEEL) && FParent)
+    Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
 }
 
 // --- Mouse --------------------------------------------------------------------------
 
 void TControl::DoMouseDownMsg(TMessage& Message, TMouseButton Button, TShiftState Shift) {
+  if (Button != mbLeft) {
+    TWeakRef<TControl> self(this);
+    DefaultHandler(Message);
+    if (!self) return;
+  }
   if (FControlStyle.Contains(csNoStdEvents)) return;
   TWMMouse m(Message);
   MouseDown(Button, KeysToShiftState(m.Keys()) + Shift, m.XPos(), m.YPos());
 }
 
 void TControl::DoMouseUpMsg(TMessage& Message, TMouseButton Button) {
+  if (Button != mbLeft) {
+    TWeakRef<TControl> self(this);
+    DefaultHandler(Message);
+    if (!self) return;
+  }
   if (FControlStyle.Contains(csNoStdEvents)) return;
   TWMMouse m(Message);
   MouseUp(Button, KeysToShiftState(m.Keys()), m.XPos(), m.YPos());
 }
 
+// Each mouse handler first lets the window's own handling run
+// (DefaultHandler): a control that wraps a native widget hands the event to
+// it there, before the control's events fire.
 void TControl::WMLButtonDown(TMessage& Message) {
   if (FDragMode == dmAutomatic && !ComponentState().Contains(csDesigning)) {
     BeginDrag(Mouse->DragImmediate(), Mouse->DragThreshold());
     return;
   }
+  TWeakRef<TControl> self(this);
+  SendCancelMode(this);
+  if (!self) return;
+  DefaultHandler(Message);
+  if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (FControlStyle.Contains(csClickEvents)) FControlState += csClicked;
   DoMouseDownMsg(Message, mbLeft, {});
@@ -340,6 +374,8 @@ void TControl::WMLButtonDown(TMessage& Message) {
 
 void TControl::WMLButtonUp(TMessage& Message) {
   TWeakRef<TControl> self(this);
+  DefaultHandler(Message);
+  if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
   if (FControlState.Contains(csClicked)) {
     FControlState -= csClicked;
@@ -351,12 +387,20 @@ void TControl::WMLButtonUp(TMessage& Message) {
 
 void TControl::WMLButtonDblClk(TMessage& Message) {
   TWeakRef<TControl> self(this);
+  SendCancelMode(this);
+  if (!self) return;
+  DefaultHandler(Message);
+  if (!self) return;
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (FControlStyle.Contains(csClickEvents)) DblClick();
   if (self) DoMouseDownMsg(Message, mbLeft, {ssDouble});
 }
 
-void TControl::WMRButtonDown(TMessage& Message) { DoMouseDownMsg(Message, mbRight, {}); }
+void TControl::WMRButtonDown(TMessage& Message) {
+  TWeakRef<TControl> self(this);
+  SendCancelMode(this);
+  if (self) DoMouseDownMsg(Message, mbRight, {});
+}
 void TControl::WMRButtonUp(TMessage& Message) { DoMouseUpMsg(Message, mbRight); }
 void TControl::WMRButtonDblClk(TMessage& Message) { DoMouseDownMsg(Message, mbRight, {ssDouble}); }
 void TControl::WMMButtonDown(TMessage& Message) { DoMouseDownMsg(Message, mbMiddle, {}); }
@@ -364,7 +408,9 @@ void TControl::WMMButtonUp(TMessage& Message) { DoMouseUpMsg(Message, mbMiddle);
 void TControl::WMMButtonDblClk(TMessage& Message) { DoMouseDownMsg(Message, mbMiddle, {ssDouble}); }
 
 void TControl::WMMouseMove(TMessage& Message) {
-  if (FControlStyle.Contains(csNoStdEvents)) return;
+  TWeakRef<TControl> self(this);
+  DefaultHandler(Message);
+  if (!self || FControlStyle.Contains(csNoStdEvents)) return;
   TWMMouse m(Message);
   MouseMove(KeysToShiftState(m.Keys()), m.XPos(), m.YPos());
 }
@@ -376,8 +422,8 @@ void TControl::WMMouseWheel(TMessage& Message) {
     Message.Result = 1;
     return;
   }
-  // Unhandled wheel messages go up to the parent.
-  if (self && FParent) Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
+  // Unhandled: the window's own handling, which passes it up to the parent.
+  if (self) DefaultHandler(Message);
 }
 
 void TControl::WMCancelMode(TMessage& Message) {

@@ -208,6 +208,10 @@ class TControl : public TComponent {
   virtual void Broadcast(TMessage&) {}
   // Brings the parent's alignment up to date after a change of this control.
   void RequestAlign();
+  // Tells the focused control of each form up the chain that the mouse went
+  // elsewhere (CM_CANCELMODE, LParam: the control pressed); in-place editors
+  // end their edit on it.
+  void SendCancelMode(TControl* Sender);
   // Invalidates this control's area on its parent (graphic controls live there).
   void InvalidateControl(bool IsVisible, bool IsOpaque);
 

@@ -5,6 +5,7 @@
 #include "platform/controls/DragImage.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/WidgetBridge.h"
+#include "platform/graphics/ImageList.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 namespace {
 struct DragState {
   TWeakRef<TControl> Source;
+  TDragImage Image;
   TDragObject* Object = nullptr;
   bool OwnsObject = false;
   bool Started = false;
@@ -44,7 +46,11 @@ void StartDragging(TPoint Pos) {
   }
   gDrag->Object = obj;
   gDrag->Started = true;
-  if (TDragImage* img = obj->GetDragImages()) img->BeginDrag(Pos);
+  TCustomImageList* list = obj->GetDragImages();
+  if (list && list->DragImageIndex() >= 0 && list->DragImageIndex() < list->Count()) {
+    gDrag->Image.SetImage(list->ImageAt(list->DragImageIndex()), list->DragHotSpot());
+    gDrag->Image.BeginDrag(Pos);
+  }
 }
 }  // namespace
 
@@ -56,12 +62,14 @@ TDragObject::~TDragObject() = default;
 TCursor TDragObject::GetDragCursor(bool Accepted, int, int) { return Accepted ? crDrag : crNoDrop; }
 
 void TDragObject::ShowDragImage() {
-  if (TDragImage* img = GetDragImages()) img->Show();
+  if (gDrag && gDrag->Object == this) gDrag->Image.Show();
 }
 
 void TDragObject::HideDragImage() {
-  if (TDragImage* img = GetDragImages()) img->Hide();
+  if (gDrag && gDrag->Object == this) gDrag->Image.Hide();
 }
+
+const TDragImage* CurrentDragImage() { return gDrag ? &gDrag->Image : nullptr; }
 
 TCursor TDragControlObject::GetDragCursor(bool Accepted, int X, int Y) {
   if (!Accepted) return crNoDrop;
@@ -136,7 +144,7 @@ void DragToPoint(TPoint Pos) {
   }
   TPoint tp = obj->FDragTargetPos;
   ShowCursorFor(obj->GetDragCursor(gDrag->Accepted, tp.X, tp.Y));
-  if (TDragImage* img = obj->GetDragImages()) img->DragMove(Pos);
+  gDrag->Image.DragMove(Pos);
 }
 
 void FinishDrag(bool Drop) {
@@ -149,10 +157,10 @@ void FinishDrag(bool Drop) {
   bool accepted = Drop && state->Accepted && target;
   TPoint pos = obj ? obj->FDragPos : Mouse->CursorPos();
   TPoint tpos = obj ? obj->FDragTargetPos : TPoint();
+  state->Image.EndDrag();
   if (obj) {
     obj->FDropped = accepted;
     obj->FCancelling = !Drop;
-    if (TDragImage* img = obj->GetDragImages()) img->EndDrag();
   }
   // The drag is over for everyone before the handlers run.
   gDrag = nullptr;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TDragImage;
+class TCustomImageList;
 
 enum TDragMessage { dmDragEnter, dmDragLeave, dmDragMove, dmDragDrop, dmDragCancel, dmFindTarget };
 
@@ -17,8 +17,9 @@ class TDragObject : public TObject {
   ~TDragObject() override;
   // The cursor while over a target that accepts or refuses.
   virtual TCursor GetDragCursor(bool Accepted, int X, int Y);
-  // The picture dragged along, or nullptr.
-  virtual TDragImage* GetDragImages() { return nullptr; }
+  // The image list whose drag image (SetDragImage: index and hot spot)
+  // follows the pointer, or nullptr.
+  virtual TCustomImageList* GetDragImages() { return nullptr; }
   // The drag is over; Target is nullptr when nothing took the drop.
   virtual void Finished(TObject* Target, int X, int Y, bool Accepted) {}
   // Objects that free themselves when the drag finishes answer true.
@@ -26,6 +27,7 @@ class TDragObject : public TObject {
   // What event handlers receive as Source: the dragged control for control
   // drags, the object itself otherwise.
   virtual TObject* SourceForEvents() { return this; }
+  // Around drawing on a target while the image is up (scrolling, marks).
   void ShowDragImage();
   void HideDragImage();
 
@@ -86,5 +88,7 @@ TDragObject* DragObject();
 // Mouse messages of any control while a drag runs; true when the drag took it.
 bool DragMouseMessage(TControl* Receiver, TMessage& Message);
 void DispatchDragMessage(TControl* Control, TMessage& Message);
+// The picture following the pointer in the running drag, or nullptr.
+const class TDragImage* CurrentDragImage();
 // The control under a screen point (graphic controls included).
 TControl* FindDragTarget(TPoint Pos, bool AllowDisabled);

@@ -93,6 +93,122 @@ void TVuWidget::SetGeometryFromControl(int X, int Y, int W, int H) {
   if (FFixedSize) setFixedSize(W, H);
   setGeometry(X, Y, W, H);
   FSettingGeometry = false;
+  LayoutNative();
+}
+
+// --- A hosted native widget ------------------------------------------------------
+
+void TVuWidget::HostNative(QWidget* Native) {
+  if (FNative == Native) return;
+  delete FNative;
+  FNative = Native;
+  if (!Native) {
+    setFocusProxy(nullptr);
+    return;
+  }
+  Native->setParent(this);
+  Native->installEventFilter(this);
+  Native->setMouseTracking(true);
+  setFocusProxy(Native);
+  LayoutNative();
+  Native->show();
+}
+
+void TVuWidget::LayoutNative() {
+  if (!FNative || !FControl) return;
+  const TRect& f = FControl->FrameMargins();
+  TRect c = FControl->ClientRect();
+  FNative->setGeometry(f.Left, f.Top, c.Width(), c.Height());
+}
+
+bool TVuWidget::PassToQt(TMessage& Message) {
+  if (!FNativeEvent) return false;
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      FNativeEvent->KeyPassed = true;
+      return true;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      FNativeEvent->Text += QChar(char16_t(Message.WParam));
+      return true;
+    case WM_CONTEXTMENU:
+    case WM_IME_COMPOSITION:
+      FNativeEvent->Passed = true;
+      return true;
+    default:
+      if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST) {
+        FNativeEvent->Passed = true;
+        return true;
+      }
+      return false;
+  }
+}
+
+bool TVuWidget::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched != FNative || !FControl || FForwarding) return false;
+  switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+      return NativeInput(Event);
+    case QEvent::FocusIn:
+      if (GetFocusedWindow() != FControl) SetFocusedWindow(FControl);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TVuWidget::NativeInput(QEvent* Event) {
+  if (Event->type() == QEvent::InputMethod &&
+      static_cast<QInputMethodEvent*>(Event)->commitString().isEmpty())
+    return false;  // composing: the native widget shows it
+  TNativeEvent seen;
+  FNativeEvent = &seen;
+  ++FDepth;
+  try {
+    switch (Event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        MouseEvent(Event, FNative->mapTo(this, static_cast<QMouseEvent*>(Event)->position().toPoint()));
+        break;
+      case QEvent::Wheel:
+        WheelEvent(Event, FNative->mapTo(this, static_cast<QWheelEvent*>(Event)->position().toPoint()));
+        break;
+      default:
+        Translate(Event);
+        break;
+    }
+  } catch (const Exception& e) {
+    Application->HandleException(e);
+  }
+  --FDepth;
+  FNativeEvent = nullptr;
+  if (!FControl) return true;
+  if (Event->type() == QEvent::KeyRelease) return !seen.KeyPassed;
+  if (Event->type() != QEvent::KeyPress) return !seen.Passed;
+  auto* e = static_cast<QKeyEvent*>(Event);
+  if (seen.KeyPassed && seen.Text == e->text()) return false;
+  if (!seen.KeyPassed && seen.Text.isEmpty()) return true;
+  // The handlers changed the characters or took the key but left its
+  // characters: the native widget gets what they left.
+  QKeyEvent changed(QEvent::KeyPress, seen.KeyPassed ? e->key() : int(Qt::Key_unknown),
+                    e->modifiers(), seen.Text, e->isAutoRepeat());
+  FForwarding = true;
+  QCoreApplication::sendEvent(FNative, &changed);
+  FForwarding = false;
+  return true;
 }
 
 TPoint TVuWidget::MapToScreen(TPoint P) const {
@@ -188,10 +304,10 @@ bool TVuWidget::Translate(QEvent* Event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-      MouseEvent(Event);
+      MouseEvent(Event, static_cast<QMouseEvent*>(Event)->position().toPoint());
       return true;
     case QEvent::Wheel:
-      WheelEvent(Event);
+      WheelEvent(Event, static_cast<QWheelEvent*>(Event)->position().toPoint());
       return true;
     case QEvent::Enter: {
       TWeakRef<TControl> self(FControl);
@@ -233,6 +349,8 @@ bool TVuWidget::Translate(QEvent* Event) {
     case QEvent::FocusOut:
       return true;
     case QEvent::Resize:
+      LayoutNative();
+      [[fallthrough]];
     case QEvent::Move:
       if (!FSettingGeometry && isWindow()) {
         // Only a geometry the control did not ask for comes from the window
@@ -312,11 +430,10 @@ void TVuWidget::TrackMouseControl(TPoint ClientPos) {
   UpdateCursor(under);
 }
 
-void TVuWidget::MouseEvent(QEvent* Event) {
+void TVuWidget::MouseEvent(QEvent* Event, QPoint local) {
   auto* e = static_cast<QMouseEvent*>(Event);
   NoteModifiers(e->modifiers());
   NoteButtons(e->buttons());
-  QPoint local = e->position().toPoint();
   TPoint screen = MapToScreen({local.x(), local.y()});
   Mouse->NoteCursorPos(screen);
   int keys = QtButtonsToKeyState(e->buttons(), e->modifiers(), false);
@@ -347,10 +464,9 @@ void TVuWidget::MouseEvent(QEvent* Event) {
   if (self) FControl->Perform(msg, keys, PointToLParam(client));
 }
 
-void TVuWidget::WheelEvent(QEvent* Event) {
+void TVuWidget::WheelEvent(QEvent* Event, QPoint local) {
   auto* e = static_cast<QWheelEvent*>(Event);
   NoteModifiers(e->modifiers());
-  QPoint local = e->position().toPoint();
   TPoint screen = MapToScreen({local.x(), local.y()});
   int keys = QtButtonsToKeyState(e->buttons(), e->modifiers(), false);
   // Qt reports eighths of a degree: one notch is 120, as the message wants.

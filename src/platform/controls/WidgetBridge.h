@@ -3,6 +3,12 @@
 // control's messages in the classic order and form, copies a custom
 // control's retained surface to the screen, and never lets an exception
 // escape into Qt's event loop.
+//
+// A control that wraps a native Qt widget (an edit, a combo box) hosts it in
+// its window (HostNative, usually from CreateWindowDone). The native widget's
+// input becomes the control's messages first, so handlers and hooks see and
+// may change or swallow it; what reaches the control's DefaultHandler is
+// handed to the native widget, as the original window procedure would get it.
 
 #include "platform/controls/WinControl.h"
 
@@ -32,18 +38,27 @@ class TVuWidget : public QWidget {
   static bool PlatformHasWindowManager();
   void GrabMouse();
   void ReleaseMouseGrab();
-  // Controls that wrap a native Qt widget give the current event back to Qt
-  // from their DefaultHandler; this bridge has nothing to give back.
-  virtual bool PassToQt(TMessage& Message) { return false; }
+  // Makes Native the face of this window: it fills the client area, takes
+  // the focus for it, and gets the input the control lets through. The
+  // window owns it.
+  void HostNative(QWidget* Native);
+  QWidget* Native() const { return FNative; }
+  void LayoutNative();
+  // From the control's DefaultHandler: true when the message came from the
+  // native widget's event, which then goes on to it.
+  bool PassToQt(TMessage& Message);
 
  protected:
   bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
 
  private:
   bool Translate(QEvent* Event);
-  void MouseEvent(QEvent* Event);
-  void WheelEvent(QEvent* Event);
+  // Local: the pointer in this widget's coordinates.
+  void MouseEvent(QEvent* Event, QPoint Local);
+  void WheelEvent(QEvent* Event, QPoint Local);
+  bool NativeInput(QEvent* Event);
   bool KeyEvent(QEvent* Event);
   void TrackMouseControl(TPoint ClientPos);
   void UpdateCursor(TControl* Under);
@@ -55,4 +70,14 @@ class TVuWidget : public QWidget {
   bool FFixedSize = false;
   TWeakRef<TControl> FMouseControl;
   TCursor FShownCursor = 0;
+  QWidget* FNative = nullptr;
+  // What the control let through of the native widget's event being
+  // translated: mouse and other messages, the key, the characters.
+  struct TNativeEvent {
+    bool Passed = false;
+    bool KeyPassed = false;
+    String Text;
+  };
+  TNativeEvent* FNativeEvent = nullptr;
+  bool FForwarding = false;
 };

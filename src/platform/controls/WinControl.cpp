@@ -1,12 +1,10 @@
 #include "platform/controls/WinControl.h"
 
-#include "platform/controls/Application.h"
 #include "platform/controls/Capture.h"
 #include "platform/controls/Focus.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/StandardScrollBars.h"
 #include "platform/controls/SystemMetrics.h"
-#include "platform/controls/VirtualKeys.h"
 #include "platform/controls/VuHook.h"
 #include "platform/controls/WidgetBridge.h"
 #include "platform/core/TypInfo.h"
@@ -158,6 +156,7 @@ void TWinControl::RecalcFrame() {
     // The children live in client coordinates: a new frame moves their windows.
     for (TControl* c : FControls)
       if (auto* w = dynamic_cast<TWinControl*>(c)) w->UpdateWidgetGeometry();
+    if (FHandle) FHandle->LayoutNative();
   }
 }
 
@@ -265,92 +264,6 @@ void TWinControl::ControlZOrderChanged(TControl* Control, bool ToFront) {
   else w->FHandle->lower();
 }
 
-void TWinControl::EnableAlign() {
-  if (--FAlignLevel == 0 && FControlState.Contains(csAlignmentNeeded)) Realign();
-}
-
-void TWinControl::Realign() {
-  if (FAlignLevel > 0 || ComponentState().Contains(csLoading)) {
-    FControlState += csAlignmentNeeded;
-    return;
-  }
-  FControlState -= csAlignmentNeeded;
-  TRect r = ClientRect();
-  AdjustClientRect(r);
-  ++FAlignLevel;
-  try {
-    AlignControls(nullptr, r);
-  } catch (...) {
-    --FAlignLevel;
-    throw;
-  }
-  --FAlignLevel;
-}
-
-void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
-  static constexpr TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
-  for (TAlign a : order) {
-    std::vector<TControl*> list;
-    for (TControl* c : FControls)
-      if (c->Align() == a && c->Visible()) list.push_back(c);
-    // Within one kind, the position along the edge decides, then z-order.
-    std::stable_sort(list.begin(), list.end(), [a](TControl* x, TControl* y) {
-      switch (a) {
-        case alTop: return x->Top() < y->Top();
-        case alBottom: return x->Top() + x->Height() > y->Top() + y->Height();
-        case alLeft: return x->Left() < y->Left();
-        case alRight: return x->Left() + x->Width() > y->Left() + y->Width();
-        default: return false;
-      }
-    });
-    for (TControl* c : list) {
-      int w = c->Width(), h = c->Height();
-      switch (a) {
-        case alTop:
-          c->SetBounds(Rect.Left, Rect.Top, Rect.Width(), h);
-          Rect.Top += c->Height();
-          break;
-        case alBottom:
-          c->SetBounds(Rect.Left, Rect.Bottom - h, Rect.Width(), h);
-          Rect.Bottom -= c->Height();
-          break;
-        case alLeft:
-          c->SetBounds(Rect.Left, Rect.Top, w, Rect.Height());
-          Rect.Left += c->Width();
-          break;
-        case alRight:
-          c->SetBounds(Rect.Right - w, Rect.Top, w, Rect.Height());
-          Rect.Right -= c->Width();
-          break;
-        case alClient:
-          c->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
-          break;
-        default: break;
-      }
-    }
-  }
-}
-
-void TWinControl::AnchorChildren(const TRect& OldClient, const TRect& NewClient) {
-  int dw = NewClient.Width() - OldClient.Width();
-  int dh = NewClient.Height() - OldClient.Height();
-  if (dw == 0 && dh == 0) return;
-  for (TControl* c : FControls) {
-    if (c->Align() != alNone) continue;
-    TAnchors a = c->Anchors();
-    int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
-    if (a.Contains(akRight)) {
-      if (a.Contains(akLeft)) w += dw;
-      else l += dw;
-    }
-    if (a.Contains(akBottom)) {
-      if (a.Contains(akTop)) h += dh;
-      else t += dh;
-    }
-    c->SetBounds(l, t, w, h);
-  }
-}
-
 // --- Geometry and state -----------------------------------------------------------------
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -419,112 +332,6 @@ void TWinControl::Notification(TComponent* AComponent, TOperation Operation) {
   TControl::Notification(AComponent, Operation);
 }
 
-// --- Tab order and focus ---------------------------------------------------------------
-
-void TWinControl::SetTabStop(bool Value) {
-  if (FTabStop == Value) return;
-  FTabStop = Value;
-  if (Value) FStyle |= WS_TABSTOP;
-  else FStyle &= ~WS_TABSTOP;
-  Perform(CM_TABSTOPCHANGED);
-}
-
-int TWinControl::TabOrder() const {
-  if (!FParent) return -1;
-  auto& list = FParent->FTabList;
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : int(it - list.begin());
-}
-
-void TWinControl::SetTabOrder(int Value) {
-  if (!FParent) return;
-  auto& list = FParent->FTabList;
-  auto it = std::find(list.begin(), list.end(), this);
-  if (it == list.end()) return;
-  list.erase(it);
-  Value = std::clamp(Value, 0, int(list.size()));
-  list.insert(list.begin() + Value, this);
-}
-
-bool TWinControl::CanFocus() const {
-  for (const TControl* c = this; c; c = c->Parent())
-    if (!c->Visible() || !c->Enabled()) return false;
-  return true;
-}
-
-bool TWinControl::Focused() const { return GetFocusedWindow() == this; }
-
-void TWinControl::SetFocus() {
-  if (!CanFocus())
-    throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
-  if (TCustomForm* form = GetParentForm(this)) {
-    form->FocusControl(this);
-    return;
-  }
-  HandleNeeded();
-  SetFocusedWindow(this);
-}
-
-void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const {
-  for (TWinControl* c : FTabList) {
-    List.push_back(c);
-    c->GetTabOrderList(List);
-  }
-}
-
-TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward,
-                                          bool CheckTabStop, bool CheckParent) const {
-  std::vector<TWinControl*> list;
-  GetTabOrderList(list);
-  if (list.empty()) return nullptr;
-  int n = int(list.size());
-  auto it = std::find(list.begin(), list.end(), CurControl);
-  // Without a current control, start just outside the list.
-  int start = it == list.end() ? (GoForward ? n - 1 : 0) : int(it - list.begin());
-  int i = start;
-  for (int step = 0; step < n; ++step) {
-    i = GoForward ? (i + 1) % n : (i - 1 + n) % n;
-    TWinControl* c = list[size_t(i)];
-    if (c == CurControl && it != list.end()) break;
-    if ((!CheckTabStop || c->TabStop()) && (!CheckParent || c->Parent() == this) && c->CanFocus())
-      return c;
-  }
-  return nullptr;
-}
-
-void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop) {
-  TWinControl* next = FindNextControl(CurControl, GoForward, CheckTabStop, false);
-  if (next) next->SetFocus();
-}
-
-void TWinControl::SetImeCompositionPos(TPoint P) {
-  FImePos = P;
-  if (FHandle) FHandle->ImePositionChanged();
-}
-
-void TWinControl::MoveEnteredControl(TWinControl* NewFocus) {
-  TWinControl* old = FEntered.Get();
-  if (old == NewFocus) return;
-  FEntered = TWeakRef<TWinControl>(NewFocus);
-  // Exit from the old control up to (not including) the common ancestor.
-  TWinControl* common = old;
-  while (common && NewFocus && !common->ContainsControl(NewFocus)) common = common->Parent();
-  if (!NewFocus) common = nullptr;
-  for (TWinControl* c = old; c && c != common; c = c->Parent()) {
-    TWeakRef<TWinControl> keep(c->Parent());
-    c->Perform(CM_EXIT);
-    if (FEntered.Get() != NewFocus) return;  // a handler moved the focus on
-    if (!keep) break;
-  }
-  // Enter from just below the common ancestor down to the new control.
-  std::vector<TWinControl*> chain;
-  for (TWinControl* c = NewFocus; c && c != common; c = c->Parent()) chain.push_back(c);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    (*it)->Perform(CM_ENTER);
-    if (FEntered.Get() != NewFocus) return;
-  }
-}
-
 // --- Painting ----------------------------------------------------------------------------
 
 void TWinControl::Invalidate() { InvalidateRect(nullptr, true); }
@@ -550,70 +357,6 @@ void TWinControl::RedrawWindow(const TRect* R, int Flags) {
     for (TControl* c : FControls)
       if (auto* w = dynamic_cast<TWinControl*>(c)) w->RedrawWindow(nullptr, Flags);
   if (Flags & RDW_UPDATENOW) Update();
-}
-
-// --- Scroll bars --------------------------------------------------------------------------
-
-int TWinControl::SetScrollInfo(int Bar, const TScrollInfo& Info, bool Redraw) {
-  if (Bar != SB_HORZ && Bar != SB_VERT) return 0;
-  TScrollInfo& s = FScroll[Bar];
-  if (Info.fMask & SIF_RANGE) {
-    s.nMin = Info.nMin;
-    s.nMax = Info.nMax;
-  }
-  if (Info.fMask & SIF_PAGE) s.nPage = std::max(0, Info.nPage);
-  if (Info.fMask & SIF_POS) s.nPos = Info.nPos;
-  int maxPos = s.nMax - std::max(s.nPage - 1, 0);
-  s.nPos = std::clamp(s.nPos, s.nMin, std::max(s.nMin, maxPos));
-  if (Redraw && FHandle) {
-    Perform(WM_NCPAINT, 1);
-    FHandle->update();
-  }
-  return s.nPos;
-}
-
-bool TWinControl::GetScrollInfo(int Bar, TScrollInfo& Info) const {
-  if (Bar != SB_HORZ && Bar != SB_VERT) return false;
-  const TScrollInfo& s = FScroll[Bar];
-  if (Info.fMask & SIF_RANGE) {
-    Info.nMin = s.nMin;
-    Info.nMax = s.nMax;
-  }
-  if (Info.fMask & SIF_PAGE) Info.nPage = s.nPage;
-  if (Info.fMask & SIF_POS) Info.nPos = s.nPos;
-  if (Info.fMask & SIF_TRACKPOS) Info.nTrackPos = s.nTrackPos;
-  return true;
-}
-
-int TWinControl::SetScrollPos(int Bar, int Pos, bool Redraw) {
-  int old = GetScrollPos(Bar);
-  TScrollInfo si;
-  si.fMask = SIF_POS;
-  si.nPos = Pos;
-  SetScrollInfo(Bar, si, Redraw);
-  return old;
-}
-
-int TWinControl::GetScrollPos(int Bar) const {
-  return (Bar == SB_HORZ || Bar == SB_VERT) ? FScroll[Bar].nPos : 0;
-}
-
-int TWinControl::NonClientHitTest(TPoint WindowPt) const {
-  for (int b : {SB_VERT, SB_HORZ})
-    if (StandardScrollBarLayout(this, b).Bar.Contains(WindowPt))
-      return b == SB_VERT ? HTVSCROLL : HTHSCROLL;
-  TRect client = ClientRect();
-  OffsetRect(client, FFrame.Left, FFrame.Top);
-  return client.Contains(WindowPt) ? HTCLIENT : HTBORDER;
-}
-
-void TWinControl::ShowScrollBar(int Bar, bool Show) {
-  LongWord style = FStyle;
-  if (Bar == SB_HORZ || Bar == SB_BOTH) style = Show ? style | WS_HSCROLL : style & ~WS_HSCROLL;
-  if (Bar == SB_VERT || Bar == SB_BOTH) style = Show ? style | WS_VSCROLL : style & ~WS_VSCROLL;
-  if (style == FStyle) return;
-  FStyle = style;
-  FrameChanged();
 }
 
 // --- Messages ------------------------------------------------------------------------------
@@ -729,6 +472,7 @@ void TWinControl::DefaultHandler(TMessage& Message) {
       return;
     }
     case WM_IME_COMPOSITION: {
+      if (FHandle && FHandle->PassToQt(Message)) return;
       // A committed composition arrives as characters.
       TWMImeComposition ime(Message);
       if (ime.HasResult() && Message.WParam) {
@@ -781,97 +525,4 @@ void TWinControl::WMSize(TMessage& Message) {
 void TWinControl::WMSetRedraw(TMessage& Message) {
   FRedrawOff = Message.WParam == 0;
   if (!FRedrawOff) Invalidate();
-}
-
-// --- Keyboard ------------------------------------------------------------------------------
-
-void TWinControl::CNKeyDown(TMessage& Message) {
-  Message.Result = 1;
-  Word key = Word(Message.WParam);
-  // A parent may take a key of its child.
-  if (Perform(CM_CHILDKEY, key, reinterpret_cast<LPARAM>(this)) != 0) return;
-  for (TWinControl* p = FParent; p; p = p->Parent())
-    if (p->Perform(CM_CHILDKEY, key, reinterpret_cast<LPARAM>(this)) != 0) return;
-  int mask = 0;
-  switch (key) {
-    case VK_TAB: mask = DLGC_WANTTAB; break;
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: mask = DLGC_WANTARROWS; break;
-    case VK_RETURN: case VK_EXECUTE: case VK_ESCAPE: case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
-    default: break;
-  }
-  if (mask != 0 && Perform(CM_WANTSPECIALKEY, key) == 0 &&
-      (Perform(WM_GETDLGCODE) & mask) == 0) {
-    if (TCustomForm* form = GetParentForm(this))
-      if (form->Perform(CM_DIALOGKEY, key, Message.LParam) != 0) return;
-  }
-  Message.Result = 0;
-}
-
-void TWinControl::CNChar(TMessage& Message) { Message.Result = 0; }
-
-bool TWinControl::DoKeyMessage(TMessage& Message, bool Down) {
-  TWMKey k(Message);
-  TShiftState shift = KeyDataToShiftState(k.KeyData());
-  // With KeyPreview the form sees the key first and may take it.
-  TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() &&
-      static_cast<TWinControl*>(form)->DoKeyMessage(Message, Down))
-    return true;
-  Word key = k.CharCode();
-  if (!FControlStyle.Contains(csNoStdEvents)) {
-    if (Down) KeyDown(key, shift);
-    else KeyUp(key, shift);
-    k.SetCharCode(key);
-    if (key == 0) return true;
-  }
-  return false;
-}
-
-bool TWinControl::DoKeyDown(TMessage& Message) { return DoKeyMessage(Message, true); }
-bool TWinControl::DoKeyUp(TMessage& Message) { return DoKeyMessage(Message, false); }
-
-bool TWinControl::DoKeyPress(TMessage& Message) {
-  TWMChar c(Message);
-  TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyPress(Message)) return true;
-  Char ch = c.CharCode();
-  if (!FControlStyle.Contains(csNoStdEvents)) {
-    KeyPress(ch);
-    c.SetCharCode(ch);
-    if (ch.unicode() == 0) return true;
-  }
-  return false;
-}
-
-void TWinControl::WMKeyDown(TMessage& Message) {
-  if (!DoKeyDown(Message)) DefaultHandler(Message);
-}
-void TWinControl::WMSysKeyDown(TMessage& Message) {
-  if (!DoKeyDown(Message)) DefaultHandler(Message);
-}
-void TWinControl::WMKeyUp(TMessage& Message) {
-  if (!DoKeyUp(Message)) DefaultHandler(Message);
-}
-void TWinControl::WMChar(TMessage& Message) {
-  if (!DoKeyPress(Message)) DefaultHandler(Message);
-}
-void TWinControl::WMGetDlgCode(TMessage& Message) { DefaultHandler(Message); }
-
-void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
-  if (OnKeyDown) OnKeyDown(this, Key, Shift);
-}
-void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
-  if (OnKeyUp) OnKeyUp(this, Key, Shift);
-}
-void TWinControl::KeyPress(Char& Key) {
-  if (OnKeyPress) OnKeyPress(this, Key);
-}
-
-void TWinControl::CMEnter(TMessage&) { DoEnter(); }
-void TWinControl::CMExit(TMessage&) { DoExit(); }
-void TWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
-}
-void TWinControl::DoExit() {
-  if (OnExit) OnExit(this);
 }

@@ -7,6 +7,8 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/OleDragDrop.h"
 #include "platform/controls/Screen.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -120,31 +122,39 @@ TEST_F(Dragging, FreeingTheSourceEndsTheDrag) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
-TEST_F(Dragging, TheDragImageFollowsThePointerAndGoesAway) {
+TEST_F(Dragging, TheImageListsDragImageFollowsThePointerAndGoesAway) {
   struct TImageDrag : TDragControlObjectEx {
     using TDragControlObjectEx::TDragControlObjectEx;
-    TDragImage Image;
-    TDragImage* GetDragImages() override { return &Image; }
+    TImageList* List = nullptr;
+    TCustomImageList* GetDragImages() override { return List; }
   };
-  TImageDrag* drag = nullptr;
+  TImageList list(20, 10);
+  TBitmap picture(20, 10);
+  picture.Canvas()->Brush()->SetColor(clBlue);
+  picture.Canvas()->FillRect(Rect(0, 0, 20, 10));
+  list.Add(&picture, nullptr);
+  list.SetDragImage(0, 4, 2);
   Source->OnStartDrag = [&](TObject*, TDragObject*& Obj) {
-    drag = new TImageDrag(Source);
-    QImage img(20, 10, QImage::Format_ARGB32);
-    img.fill(Qt::blue);
-    drag->Image.SetImage(img, {4, 2});
-    Obj = drag;
+    auto* d = new TImageDrag(Source);
+    d->List = &list;
+    Obj = d;
   };
   PointerAtSource();
   Source->BeginDrag(true);
-  ASSERT_NE(drag, nullptr);
   Move(Source, {50, 60}, Qt::LeftButton);
-  ASSERT_TRUE(drag->Image.Showing());
+  const TDragImage* image = CurrentDragImage();
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(image->Showing());
   TPoint p = Source->ClientToScreen({50, 60});
-  EXPECT_EQ(drag->Image.Window()->pos(), QPoint(p.X - 4, p.Y - 2));
-  TDragImage* image = &drag->Image;
-  (void)image;
+  EXPECT_EQ(image->Window()->pos(), QPoint(p.X - 4, p.Y - 2));
+  EXPECT_EQ(image->Image().pixelColor(3, 3), QColor(0, 0, 255));
+  DragObject()->HideDragImage();
+  EXPECT_FALSE(image->Showing());
+  DragObject()->ShowDragImage();
+  EXPECT_TRUE(image->Showing());
   Release(Source, {50, 60});
   EXPECT_FALSE(DragActive()) << "and the object freed itself";
+  EXPECT_EQ(CurrentDragImage(), nullptr);
 }
 
 // --- Between programs -----------------------------------------------------------------

@@ -188,6 +188,20 @@ TEST_F(KeyboardFocus, InputMethodResultArrivesAsCharacters) {
   EXPECT_EQ(r.topLeft(), QPoint(12, 3));
 }
 
+TEST_F(KeyboardFocus, PressingAnotherControlSendsTheFocusedOneTheCancelModeNotice) {
+  X->SetFocus();
+  std::vector<TControl*> senders;
+  TScopedSubclass watch(X, [&](TMessage& m, const TWndMethod& old) {
+    if (m.Msg == CM_CANCELMODE) senders.push_back(reinterpret_cast<TControl*>(m.LParam));
+    old(m);
+  });
+  Press(Z, {1, 1});
+  Release(Z, {1, 1});
+  Press(X, {1, 1});
+  Release(X, {1, 1});
+  EXPECT_EQ(senders, std::vector<TControl*>{Z}) << "not for a press on itself";
+}
+
 TEST_F(KeyboardFocus, FreeingTheFocusedControlLeavesNoFocus) {
   Y->SetFocus();
   delete Y;
