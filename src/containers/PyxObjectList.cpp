@@ -158,7 +158,7 @@ void TPyxObjectList::Clear() {
     }
   }
   FCount = 0;
-  FList = PyxReallocSlots(FList, FCapacity, 0);
+  FList = ResizeBlock(0);
   FCapacity = 0;
 }
 
@@ -211,8 +211,23 @@ void TPyxObjectList::Assign(TPersistent* Source) {
 void TPyxObjectList::SetCapacity(Integer Value) {
   if (Value < FCount || Value > PyxMaxListSize) Error(Value);
   if (Value == FCapacity) return;
-  FList = PyxReallocSlots(FList, FCapacity, Value);
+  FList = ResizeBlock(Value);
   FCapacity = Value;
+}
+
+Pointer* TPyxObjectList::ResizeBlock(Integer NewCapacity) {
+  if (NewCapacity <= 1) {
+    Pointer first = (FList && FCapacity > 0) ? FList[0] : nullptr;
+    if (FList != FInline) PyxReallocSlots(FList, FCapacity, 0);
+    FInline[0] = NewCapacity == 1 ? first : nullptr;
+    return NewCapacity == 1 ? FInline : nullptr;
+  }
+  if (FList == FInline) {
+    Pointer* block = PyxReallocSlots(nullptr, 0, NewCapacity);
+    block[0] = FInline[0];
+    return block;
+  }
+  return PyxReallocSlots(FList, FCapacity, NewCapacity);
 }
 
 void TPyxObjectList::SetCount(Integer Value) {

@@ -103,8 +103,14 @@ class TPyxObjectList : public TPersistent {
   void ShrinkAfterDelete();
   void RemoveSlot(Integer Index);
 
+  // Moves the slots to a block of NewCapacity slots. A list of one slot keeps
+  // it inside the object: most children lists and cell rows hold one
+  // element, and a separate allocation each would dominate a large tree.
+  Pointer* ResizeBlock(Integer NewCapacity);
+
   bool FAutoClearObjects = false;
   Integer FCapacity = 0;
   Integer FCount = 0;
   Pointer* FList = nullptr;
+  Pointer FInline[1] = {nullptr};
 };

@@ -29,7 +29,6 @@ TVuXTreeItem::~TVuXTreeItem() {
   delete FVirtStyle;
   if (FStaticData) {
     delete FStaticData->FCellStyle;
-    delete FStaticData;
   }
   delete FStaticDataEx;
   delete FHTMLDataArray;
@@ -322,7 +321,7 @@ void TVuXTreeItem::SetUseOwnStyle(bool Value) {
   if (FUseOwnStyle == Value) return;
   FUseOwnStyle = Value;
   if (!Value || Virtual(FOwner)) return;
-  if (!FStaticData) FStaticData = new TVuXTreeItemStaticData;
+  if (!FStaticData) AllocStaticData();
   if (!FStaticData->FCellStyle) {
     auto* style = new TVuXCellStyle(this);
     style->SetIsUpdating(true);

@@ -225,6 +225,7 @@ class TVuXTreeItem : public TPersistent {
   // cells come from the descendant's factories.
   void AfterConstruction();
   void AllocStaticDataEx();
+  void AllocStaticData() { FStaticData = &FStaticDataStorage; }
   void CreateChildrenList();
   // Children edits go through these so each child's remembered sibling
   // position stays close.
@@ -246,7 +247,10 @@ class TVuXTreeItem : public TPersistent {
   Pointer FSortData = nullptr;
   Integer FSortType = 0;
   Integer FSortRef = 0;
+  // Points at FStaticDataStorage while the item keeps its texts (not in
+  // virtual mode); kept inside the item to save an allocation per item.
   TVuXTreeItemStaticData* FStaticData = nullptr;
+  TVuXTreeItemStaticData FStaticDataStorage;
   TVuXTreeItemStaticDataEx* FStaticDataEx = nullptr;
   Cardinal FComplexHeight = HeightUnknown;
   TRect FTextRect;
