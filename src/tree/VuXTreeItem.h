@@ -234,8 +234,11 @@ class TVuXTreeItem : public TPersistent {
   void ChildDelete(int Index);
   int ChildIndexOf(const TVuXTreeItem* Child) const;
   void FreeChildrenListIfEmpty();
-  // Counts the item's contribution to TotalVarHeightCount (0, 1 or 2).
+  // Counts the item's contribution to TotalVarHeightCount (0, 1 or 2). Every
+  // path that changes the flags behind it goes through SetHeightFlags, so the
+  // tree's count always equals the sum over its items.
   int VarHeightWeight() const;
+  void SetHeightFlags(Cardinal NewBoolData);
   void AssignFrom(TVuXTreeItem* Source);
 
   TVuXCellStyle* FVirtStyle = nullptr;

@@ -146,3 +146,40 @@ TEST_F(TreeTest, VirtualTextsAndHintsComeFromHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tree's count of rows with their own height must equal the sum of the
+// items' shares through every kind of change.
+TEST_F(TreeTest, OwnHeightCountStaysTheSumOfTheItemsShares) {
+  auto sum = [&] {
+    int n = 0;
+    for (int i = 0; i < Items().Count(); ++i) {
+      TVuXTreeItem* item = Items().Item(i);
+      n += (!item->OwnerHeight() || (item->Multiline() && Tree.AdjustMultilineHeight())) ? 1 : 0;
+      n += item->IsHTML() ? 1 : 0;
+    }
+    return n;
+  };
+  TVuXTreeItem* a = Add(nullptr, "A");
+  TVuXTreeItem* b = Add(a, "B");
+  a->SetMultiline(true);
+  a->SetOwnerHeight(false);  // already counted for its lines: no second share
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  b->SetIsHTML(true);
+  b->SetOwnerHeight(false);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  a->CopyTo(nullptr);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  Items().RemoveItem(a);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  Items().AddExistingItem(a, nullptr);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  a->SetMultiline(false);
+  b->SetIsHTML(false);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  Items().Clear();
+  EXPECT_EQ(Tree.TotalVarHeightCount(), 0);
+}
+
+}  // namespace
