@@ -183,3 +183,38 @@ TEST_F(TreeTest, OwnHeightCountStaysTheSumOfTheItemsShares) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeTest, ANewItemHasTheDocumentedDefaults) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  struct Case {
+    const char* Name;
+    bool Value, Expected;
+  };
+  const Case flags[] = {
+      {"Expanded", a->Expanded(), false},     {"Hidden", a->Hidden(), false},
+      {"Enabled", a->Enabled(), true},        {"Multiline", a->Multiline(), false},
+      {"WordWrap", a->WordWrap(), false},     {"WholeLine", a->WholeLine(), false},
+      {"IsHTML", a->IsHTML(), false},         {"OwnerHeight", a->OwnerHeight(), true},
+      {"UseOwnStyle", a->UseOwnStyle(), false}, {"AllowEdit", a->AllowEdit(), true},
+      {"DrawHLine", a->DrawHLine(), true},    {"ForceButtons", a->ForceButtons(), false},
+      {"SuppressButtons", a->SuppressButtons(), false},
+      {"SuppressLines", a->SuppressLines(), false},
+      {"ShowCheckBox", a->ShowCheckBox(), false},
+      {"CheckBoxEnabled", a->CheckBoxEnabled(), false},
+      {"Checked", a->Checked(), false},       {"HintIsHTML", a->HintIsHTML(), false},
+      {"Selected", a->Selected(), false},     {"Focused", a->Focused(), false},
+  };
+  for (const Case& c : flags) EXPECT_EQ(c.Value, c.Expected) << c.Name;
+  EXPECT_EQ(a->CheckBoxType(), ectCheckBox);
+  EXPECT_EQ(a->CheckBoxState(), cbUnchecked);
+  EXPECT_EQ(a->IndentAdjust(), 0);
+  EXPECT_EQ(a->Tag(), 0);
+  EXPECT_EQ(a->Hint(), String());
+  for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(a->ImageIndex(slot), -1) << slot;
+  EXPECT_EQ(a->BoolData(), TVuXTreeItem::NewItemBoolData);
+  EXPECT_EQ(a->StaticDataEx()->FBoolData1, TVuXTreeItemStaticDataEx::DefaultBoolData1);
+}
+
+}  // namespace
