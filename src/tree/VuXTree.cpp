@@ -237,10 +237,12 @@ void TCustomVuXTree::ResetUpdateCounter() {
 
 void TCustomVuXTree::FlatInsert(int Position, TVuXTreeItem* Item) {
   FAllList.Insert(Position, Item);
-  Item->FAbsIndexHint = Position;
+  Item->FAbsIndexHint = HintFor(FAllList, Position);
 }
 
-void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) { Item->FAbsIndexHint = FAllList.Add(Item); }
+void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) {
+  Item->FAbsIndexHint = HintFor(FAllList, FAllList.Add(Item));
+}
 
 void TCustomVuXTree::FlatDelete(int Position) { FAllList.Delete(Position); }
 
@@ -253,9 +255,7 @@ void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
 }
 
 int TCustomVuXTree::FlatIndexOf(const TVuXTreeItem* Item) const {
-  int position = FindNearHint(FAllList, Item, Item->FAbsIndexHint);
-  if (position >= 0) Item->FAbsIndexHint = position;
-  return position;
+  return FindNearHint(FAllList, Item, Item->FAbsIndexHint);
 }
 
 // --- Visible rows -----------------------------------------------------------------------------------------
