@@ -60,10 +60,9 @@ bool DecodeHTMLNumber(const String& Digits, char32_t& Code) {
   return true;
 }
 
-String EscapeHTMLText(const String& Text) {
+String EscapeHTMLText(const String& Text, QChar& Prev) {
   String Out;
   Out.reserve(Text.size());
-  QChar Prev;
   for (QChar C : Text) {
     if (C == u'<') Out += QStringLiteral("&lt;");
     else if (C == u'>') Out += QStringLiteral("&gt;");

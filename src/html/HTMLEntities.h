@@ -11,8 +11,10 @@ bool LookupHTMLEntity(const String& Name, char32_t& Code);
 // False when the digits are empty, not all decimal, overflow, name a
 // surrogate or NUL or lie above U+10FFFF.
 bool DecodeHTMLNumber(const String& Digits, char32_t& Code);
-// Run text as mark-up: "<", ">" and "&" as references, and a space after a
-// space as "&nbsp;" so that it is not collapsed when read again.
-String EscapeHTMLText(const String& Text);
+// Run text as mark-up: "<", ">" and "&" as references, a tab as "&tab;" and
+// a space after a space as "&nbsp;" so that it is not collapsed when read
+// again. Prev is the last character written before (updated), so that runs
+// written one after another escape as one text.
+String EscapeHTMLText(const String& Text, QChar& Prev);
 // An attribute value with its quotation marks.
 String QuoteHTMLAttr(const String& Text);

@@ -82,6 +82,8 @@ void THTMLParser::Parse(const String& Text) {
   }
   FlushRun();
   auto& Items = FData.Items();
+  // A wrap at the very end (a space that overflowed) leaves an empty line.
+  if (!Items.empty() && Items.back()->FItemType == hitSoftBreak) Items.pop_back();
   if (Items.empty() || Items.front()->FItemType != hitPara) {
     auto Para = std::make_unique<TPyxHTMLBreakItem>(&FData, hitPara);
     TFontState Defaults;
@@ -170,7 +172,8 @@ void THTMLParser::Wrap(const String& Added) {
     String Swallowed;
     if (Added == u" " && FRun.endsWith(u' ')) {
       // The space that overflowed ends the line; the break keeps it for the
-      // plain text.
+      // plain text. Alone on its line it stays, as any single character does.
+      if (FLineItems == 0 && FRun.size() == 1) return;
       FRun.chop(1);
       Swallowed = QStringLiteral(" ");
     } else if (const int Space = int(FRun.lastIndexOf(u' ')); Space >= 0) {

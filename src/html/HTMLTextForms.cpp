@@ -43,17 +43,28 @@ String TPyxHTMLData::AsText() const {
   return Out;
 }
 
+namespace {
+bool IsPlainVarName(const String& Name) {
+  if (Name.isEmpty()) return false;
+  for (QChar C : Name)
+    if (C.isSpace() || C == u'>' || C == u'<' || C == u'/' || C == u'"' || C == u'\'' || C == u'=') return false;
+  return true;
+}
+}  // namespace
+
 String TPyxHTMLData::GenerateHTML() const {
   String Out = QStringLiteral("<html>");
+  QChar Prev;
   for (const auto& P : FItems) {
     const TPyxHTMLItem& I = *P;
     switch (I.FItemType) {
       case hitChar: case hitSoftBreak:
         // Escaped, so that a run reading "<b>" stays text instead of turning bold.
-        Out += EscapeHTMLText(I.FText);
+        Out += EscapeHTMLText(I.FText, Prev);
         break;
       case hitBreak:
         Out += QStringLiteral("<br>\r\n");
+        Prev = QChar();
         break;
       case hitInput:
         Out += static_cast<const TPyxHTMLInputItem&>(I).MarkUp() + QStringLiteral("\r\n");
@@ -62,7 +73,14 @@ String TPyxHTMLData::GenerateHTML() const {
         Out += static_cast<const TPyxHTMLControlItem&>(I).MarkUp() + QStringLiteral("\r\n");
         break;
       case hitVar:
-        Out += QStringLiteral("<~~") + I.FVarName + QStringLiteral(">");
+        // The name, not the value: read again, the text asks for the same variable.
+        if (IsPlainVarName(I.FVarName))
+          Out += QStringLiteral("<~~") + I.FVarName + QStringLiteral(">");
+        else
+          Out += QStringLiteral("<~~ name=") + QuoteHTMLAttr(I.FVarName) + QStringLiteral(">");
+        // Read again, the variable is followed by a space of its own, which
+        // the run's first space merges with.
+        Prev = QChar();
         break;
       default:
         break;

@@ -118,7 +118,9 @@ TEST_F(HTMLFixture, ListsIndentByTheWidestCharacterAndNumber) {
   EXPECT_EQ(D.GetItem(D.ItemCount())->FText, QStringLiteral("e"));
   // No empty line between the text and its list, nor after it.
   for (const auto& L : D.Lines())
-    if (L.Last == L.First + 1) EXPECT_EQ(L.Height, 0);
+    if (L.Last == L.First + 1) {
+      EXPECT_EQ(L.Height, 0);
+    }
 }
 
 TEST_F(HTMLFixture, CentredAndRightAlignedLinesUseTheWiderOfAreaAndText) {
