@@ -21,6 +21,7 @@ void TPyxHTMLData::ClearArray() {
   FLines.clear();
   FItems.clear();
   FTextSize = {};
+  FHasControls = false;
 }
 
 void TPyxHTMLData::SetSelectedItem(TPyxHTMLItem* Value) {

@@ -88,6 +88,9 @@ class TPyxHTMLData : public TObject {
   std::vector<THTMLLine>& MutableLines() { return FLines; }
   std::vector<TPyxHTMLItem*>& MutableControlsArray() { return FControlsArray; }
   void SetTextSize(TSize Value) { FTextSize = Value; }
+  // Whether any item is an embedded control (kept by the layout).
+  bool HasControls() const { return FHasControls; }
+  void SetHasControls(bool Value) { FHasControls = Value; }
   void BindRender(TPyxHTMLRender* Value) { FRender = Value; }
   // The scroll offset of the last draw, for input handed on by the owner.
   TPoint SrcPoint() const { return FSrcPoint; }
@@ -116,6 +119,7 @@ class TPyxHTMLData : public TObject {
   void* FAuxData = nullptr;
   int FHTMLTabWidth = 20;
   TPoint FSrcPoint;
+  bool FHasControls = false;
   std::vector<std::unique_ptr<TPyxHTMLItem>> FItems;
   std::vector<THTMLLine> FLines;
   std::vector<TPyxHTMLItem*> FControlsArray;

@@ -56,8 +56,7 @@ void DrawRun(const TLineCtx& L, TPyxHTMLItem& Item, int X) {
     }
   }
   TCanvas* C = L.C;
-  C->Font()->Assign(Info.Font.get());
-  C->Font()->SetColor(Fg == clNone ? clWindowText : Fg);
+  L.M.Select(C, Font, Fg == clNone ? clWindowText : Fg);
   if (Bg == clNone) {
     C->Brush()->SetStyle(bsClear);
   } else {
@@ -80,8 +79,7 @@ void DrawListMark(const TLineCtx& L, const TPyxHTMLBreakItem& Break) {
                                           L.Req.AdjustFromColor)
                         : (L.Req.UseOverColors ? L.Req.Color : Break.FontColor);
   if (Break.FListItemN > 0) {
-    C->Font()->Assign(Info.Font.get());
-    C->Font()->SetColor(Fg);
+    L.M.Select(C, Font, Fg);
     C->Brush()->SetStyle(bsClear);
     const String Mark = QString::number(Break.FListItemN) + u'.';
     C->TextOut(Right - L.M.TextWidth(Font, Mark) - Info.AveCharWidth / 2, L.Baseline - Info.Ascent, Mark);
@@ -134,12 +132,9 @@ void DrawHTMLData(TPyxHTMLData& Data, THTMLMeasurer& M, const THTMLDrawRequest& 
                   const THTMLPlaceControl& PlaceControl) {
   const auto& Lines = Data.Lines();
   const auto& Items = Data.Items();
-  bool HasControls = false;
-  for (TPyxHTMLItem* I : Data.ControlsArray())
-    if (I->FItemType == hitControl) HasControls = true;
   // Lines above the area are skipped by a search, unless controls on them
   // must be placed (and hidden) too.
-  size_t First = HasControls ? 0 : size_t(HTMLLineAt(Data, Req.Src.Y));
+  size_t First = Data.HasControls() ? 0 : size_t(HTMLLineAt(Data, Req.Src.Y));
   const int OriginY = Req.R.Top - Req.Src.Y;
   for (size_t li = First; li < Lines.size(); ++li) {
     const THTMLLine& Line = Lines[li];

@@ -67,6 +67,12 @@ class TPyxHTMLItem {
   int FDescent = 0;
   // The variable a hitVar item shows, so that GenerateHTML can name it again.
   String FVarName;
+  // The measurer's font for the item, valid for the measurer generation,
+  // character set and link style it was found with.
+  mutable int FFontIndex = -1;
+  mutable unsigned FFontGen = 0;
+  mutable int FFontCharset = 0;
+  mutable std::uint64_t FFontLinkStyle = 0;
   // The picture of a hitBitmap item.
   std::unique_ptr<TPicture> FPicture;
 };

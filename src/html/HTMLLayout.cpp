@@ -38,6 +38,7 @@ void LayoutHTMLData(TPyxHTMLData& Data, THTMLMeasurer& M) {
   Controls.clear();
   Int64 Top = 0;
   Int64 Widest = 0;
+  bool HasControls = false;
   for (size_t i = 0; i < Items.size();) {
     THTMLLine Line;
     Line.First = int(i);
@@ -49,6 +50,7 @@ void LayoutHTMLData(TPyxHTMLData& Data, THTMLMeasurer& M) {
     for (; j < Items.size() && !Items[j]->IsBreak(); ++j) {
       TPyxHTMLItem& Item = *Items[j];
       if (Item.IsSuitable()) Controls.push_back(&Item);
+      if (Item.FItemType == hitControl) HasControls = true;
       int ItemHeight;
       int ItemDescent = 0;
       if (Item.FItemType == hitChar || Item.FItemType == hitVar) {
@@ -91,6 +93,7 @@ void LayoutHTMLData(TPyxHTMLData& Data, THTMLMeasurer& M) {
     i = j;
   }
   Data.SetTextSize({Clamp(Widest), Clamp(Top)});
+  Data.SetHasControls(HasControls);
 }
 
 int HTMLLineLeft(const TPyxHTMLData& Data, const THTMLLine& Line, const TRect& R, TPoint Src) {

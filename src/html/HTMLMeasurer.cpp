@@ -7,6 +7,10 @@ namespace {
 constexpr int MaxCachedFonts = 512;
 }
 
+size_t qHash(const THTMLFontKey& Key, size_t Seed) {
+  return qHashMulti(Seed, Key.Face, Key.Height, Key.Style, Key.Charset);
+}
+
 THTMLMeasurer::THTMLMeasurer(TCanvas* Canvas) : FCanvas(Canvas) {}
 
 void THTMLMeasurer::SetCanvas(TCanvas* Canvas) {
@@ -23,7 +27,6 @@ int THTMLMeasurer::PixelsPerInch() const {
 void THTMLMeasurer::Clear() {
   FFonts.clear();
   FIndex.clear();
-  FSelected = -1;
   ++FGeneration;
 }
 
@@ -32,13 +35,7 @@ void THTMLMeasurer::Trim() {
 }
 
 int THTMLMeasurer::FontIndex(const String& Face, int Height, TFontStyles Style, Byte Charset) {
-  String Key = Face;
-  Key += QChar(u'\x1');
-  Key += QString::number(Height);
-  Key += QChar(u'\x1');
-  Key += QString::number(Style.Bits());
-  Key += QChar(u'\x1');
-  Key += QString::number(Charset);
+  THTMLFontKey Key{Face, Height, Style.Bits(), Charset};
   auto It = FIndex.constFind(Key);
   if (It != FIndex.constEnd()) return *It;
 
@@ -48,22 +45,25 @@ int THTMLMeasurer::FontIndex(const String& Face, int Height, TFontStyles Style, 
   Info->Font->SetHeight(Height);
   Info->Font->SetStyle(Style);
   Info->Font->SetCharset(Charset);
+  Info->Canvas = std::make_unique<TCanvas>();
+  Info->Canvas->SetFont(Info->Font.get());
   Info->Ascii.fill(-1);
+  const TTextMetric M = Info->Canvas->TextMetrics();
+  Info->Ascent = M.tmAscent;
+  Info->Descent = M.tmDescent;
+  Info->Height = M.tmHeight;
+  Info->AveCharWidth = M.tmAveCharWidth;
+  Info->MaxCharWidth = M.tmMaxCharWidth;
   const int Index = int(FFonts.size());
   FFonts.push_back(std::move(Info));
   FIndex.insert(Key, Index);
-  Select(Index);
-  const TTextMetric M = FCanvas->TextMetrics();
-  THTMLFontInfo& I = *FFonts.back();
-  I.Ascent = M.tmAscent;
-  I.Descent = M.tmDescent;
-  I.Height = M.tmHeight;
-  I.AveCharWidth = M.tmAveCharWidth;
-  I.MaxCharWidth = M.tmMaxCharWidth;
   return Index;
 }
 
 int THTMLMeasurer::ItemFont(const TPyxHTMLItem& Item, const TPyxHTMLData& Data) {
+  if (Item.FFontGen == FGeneration && Item.FFontCharset == Data.Charset() &&
+      (!Item.IsLink() || Item.FFontLinkStyle == Data.LinkStyle().Bits()))
+    return Item.FFontIndex;
   TFontStyles Style = Item.FontStyle;
   if (Item.IsLink()) Style += Data.LinkStyle();
   int Height = Item.FontHeight;
@@ -72,19 +72,22 @@ int THTMLMeasurer::ItemFont(const TPyxHTMLItem& Item, const TPyxHTMLData& Data) 
     const int Mag = std::max(1, std::abs(Height) - 2);
     Height = Height > 0 ? Mag : -Mag;
   }
-  return FontIndex(Item.FFontRef, Height, Style, Data.Charset());
+  Item.FFontIndex = FontIndex(Item.FFontRef, Height, Style, Data.Charset());
+  Item.FFontGen = FGeneration;
+  Item.FFontCharset = Data.Charset();
+  Item.FFontLinkStyle = Data.LinkStyle().Bits();
+  return Item.FFontIndex;
 }
 
-void THTMLMeasurer::Select(int Index) {
-  if (Index == FSelected) return;
-  FCanvas->SetFont(FFonts[size_t(Index)]->Font.get());
-  FSelected = Index;
+void THTMLMeasurer::Select(TCanvas* Target, int Index, TColor Color) {
+  TFont* F = FFonts[size_t(Index)]->Font.get();
+  F->SetColor(Color);
+  Target->SetFont(F);
 }
 
 int THTMLMeasurer::TextWidth(int Index, const String& Text) {
   if (Text.isEmpty()) return 0;
-  Select(Index);
-  return FCanvas->TextWidth(Text);
+  return FFonts[size_t(Index)]->Canvas->TextWidth(Text);
 }
 
 int THTMLMeasurer::CharWidth(int Index, const String& Char) {

@@ -12,8 +12,20 @@
 class TPyxHTMLItem;
 class TPyxHTMLData;
 
+struct THTMLFontKey {
+  String Face;
+  int Height = 0;
+  std::uint64_t Style = 0;
+  int Charset = 0;
+  friend bool operator==(const THTMLFontKey&, const THTMLFontKey&) = default;
+};
+size_t qHash(const THTMLFontKey& Key, size_t Seed = 0);
+
 struct THTMLFontInfo {
   std::unique_ptr<TFont> Font;
+  // A canvas of its own holding the font, so that measuring never switches
+  // fonts back and forth.
+  std::unique_ptr<TCanvas> Canvas;
   int Ascent = 0;
   int Descent = 0;
   int Height = 0;
@@ -26,7 +38,7 @@ struct THTMLFontInfo {
 class THTMLMeasurer {
  public:
   explicit THTMLMeasurer(TCanvas* Canvas);
-  // Measuring moves to another canvas; cached metrics are dropped.
+  // The canvas whose resolution relative font sizes use.
   void SetCanvas(TCanvas* Canvas);
   TCanvas* Canvas() const { return FCanvas; }
   int PixelsPerInch() const;
@@ -40,8 +52,8 @@ class THTMLMeasurer {
   int TextWidth(int Index, const String& Text);
   // Width of one character (or surrogate pair), from the table for ASCII.
   int CharWidth(int Index, const String& Char);
-  // Puts the font into the canvas, skipping the work when it is there.
-  void Select(int Index);
+  // Puts the font, in Color, into a drawing canvas.
+  void Select(TCanvas* Target, int Index, TColor Color);
   // Forgets every font when the cache has grown beyond reason (a text with
   // thousands of faces); indexes held by items are then looked up again.
   void Trim();
@@ -51,7 +63,6 @@ class THTMLMeasurer {
   void Clear();
   TCanvas* FCanvas;
   std::vector<std::unique_ptr<THTMLFontInfo>> FFonts;
-  QHash<String, int> FIndex;
-  int FSelected = -1;
+  QHash<THTMLFontKey, int> FIndex;
   unsigned FGeneration = 1;
 };
