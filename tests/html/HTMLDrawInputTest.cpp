@@ -3,6 +3,7 @@
 #include "HTMLTestSupport.h"
 
 #include "html/HTMLControlHost.h"
+#include "html/HTMLDraw.h"
 #include "platform/core/Component.h"
 #include "platform/graphics/Picture.h"
 
@@ -257,4 +258,42 @@ TEST_F(HTMLFixture, ControlTagCreatesOnlyEmbeddableClasses) {
   Prepare(QStringLiteral("<control vclclass=TFakeControl>"));
   EXPECT_EQ(Host.Created, 1);
   R.SetControlHost(nullptr);
+}
+
+TEST_F(HTMLDrawTest, SelectedItemUsesHighlightColours) {
+  Prepare(QStringLiteral("<a href=x>MMMM</a>"));
+  R.Data()->SetHighlightColor(clRed);
+  R.Data()->SetHighlightBgColor(clLime);
+  R.SelectNextLink();
+  ASSERT_NE(R.Data()->SelectedItem(), nullptr);
+  R.DrawText(Target.Canvas(), {0, 0}, TRect(0, 0, 200, 60), clNone);
+  EXPECT_GT(CountNear(Target, RGB(0, 255, 0), TRect(0, 0, 200, 60)), 20);
+  EXPECT_GT(CountNear(Target, RGB(255, 0, 0), TRect(0, 0, 200, 60)), 5);
+  Clear();
+  R.DrawTextEx(Target.Canvas(), {0, 0}, TRect(0, 0, 200, 60), true, clBlack, clNone, clBlue, clYellow, clNone);
+  EXPECT_GT(CountNear(Target, RGB(255, 255, 0), TRect(0, 0, 200, 60)), 20);
+  EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(0, 0, 200, 60)), 0);
+}
+
+TEST_F(HTMLDrawTest, TransparentImagesLeaveOutTheirLowerLeftColour) {
+  TBitmap Pic(10, 10);
+  Pic.Canvas()->Brush()->SetColor(clBlue);
+  Pic.Canvas()->FillRect(TRect(0, 0, 10, 10));
+  Pic.Canvas()->Brush()->SetColor(clRed);
+  Pic.Canvas()->FillRect(TRect(0, 5, 10, 10));
+  R.OnImageNeeded = [&](TObject*, const String&, TBitmap*& Image) { Image = &Pic; };
+  for (const char* Mode : {"transparent=yes", "transparent=solid"}) {
+    Clear();
+    Prepare(QStringLiteral("<img src=p %1>").arg(QString::fromLatin1(Mode)));
+    R.DrawText(Target.Canvas(), {0, 0}, TRect(0, 0, 200, 60), clNone);
+    EXPECT_EQ(CountNear(Target, RGB(0, 0, 255), TRect(0, 0, 10, 10)), 50) << Mode;
+    EXPECT_EQ(CountNear(Target, RGB(255, 0, 0), TRect(0, 0, 10, 10)), Mode[12] == 's' ? 50 : 0) << Mode;
+  }
+}
+
+TEST(HTMLColours, AdjustMovesAwayFromTheBackgroundLightness) {
+  struct Case { TColor Color, Background; TColorRef Want; } Cases[] = {
+      {clWhite, clWhite, RGB(205, 205, 205)}, {clBlack, clBlack, RGB(50, 50, 50)},
+      {TColor(RGB(10, 100, 240)), clWhite, RGB(0, 50, 190)}, {TColor(RGB(10, 100, 240)), clNavy, RGB(60, 150, 255)}};
+  for (const Case& C : Cases) EXPECT_EQ(TColorRef(AdjustHTMLColor(C.Color, C.Background)), C.Want);
 }
