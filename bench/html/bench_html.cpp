@@ -74,6 +74,28 @@ void CellTexts(benchmark::State& State) {
   Side.Report(State);
 }
 
+// The same cells without drawing: parsing and layout only.
+void CellPrepare(benchmark::State& State) {
+  TPyxHTMLRender R;
+  R.Data()->SetDefaultFont(QStringLiteral("DejaVu Sans"));
+  constexpr int Cells = 10000;
+  bench::TSideBySide Side("pyx", "qt");
+  for (auto _ : State) {
+    const double Ours = bench::Seconds([&] {
+      for (int i = 0; i < Cells; ++i) R.PrepareText(CellText, 200, false);
+    });
+    const double Theirs = bench::Seconds([&] {
+      for (int i = 0; i < Cells; ++i) {
+        QTextDocument Doc;
+        Prepare(Doc, CellText, 200);
+        benchmark::DoNotOptimize(Doc.size());
+      }
+    });
+    Side.Add(Ours, Theirs);
+  }
+  Side.Report(State);
+}
+
 void LongLayout(benchmark::State& State) {
   const int Width = int(State.range(0));
   TPyxHTMLRender R;
@@ -155,6 +177,7 @@ void HitTests(benchmark::State& State) {
 }  // namespace
 
 BENCHMARK(CellTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CellPrepare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LongLayout)->Arg(150)->Arg(300)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LongDraw)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(HitTests)->Unit(benchmark::kMillisecond)->Iterations(5);

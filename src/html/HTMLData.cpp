@@ -22,6 +22,7 @@ void TPyxHTMLData::ClearArray() {
   FItems.clear();
   FTextSize = {};
   FHasControls = false;
+  FHasOverhang = false;
 }
 
 void TPyxHTMLData::SetSelectedItem(TPyxHTMLItem* Value) {

@@ -91,6 +91,10 @@ class TPyxHTMLData : public TObject {
   // Whether any item is an embedded control (kept by the layout).
   bool HasControls() const { return FHasControls; }
   void SetHasControls(bool Value) { FHasControls = Value; }
+  // Whether something is drawn outside the text size (numbers of ordered
+  // lists stand left of their line), so that drawing must clip.
+  bool HasOverhang() const { return FHasOverhang; }
+  void SetHasOverhang(bool Value) { FHasOverhang = Value; }
   void BindRender(TPyxHTMLRender* Value) { FRender = Value; }
   // The scroll offset of the last draw, for input handed on by the owner.
   TPoint SrcPoint() const { return FSrcPoint; }
@@ -120,6 +124,7 @@ class TPyxHTMLData : public TObject {
   int FHTMLTabWidth = 20;
   TPoint FSrcPoint;
   bool FHasControls = false;
+  bool FHasOverhang = false;
   std::vector<std::unique_ptr<TPyxHTMLItem>> FItems;
   std::vector<THTMLLine> FLines;
   std::vector<TPyxHTMLItem*> FControlsArray;

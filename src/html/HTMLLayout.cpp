@@ -39,10 +39,12 @@ void LayoutHTMLData(TPyxHTMLData& Data, THTMLMeasurer& M) {
   Int64 Top = 0;
   Int64 Widest = 0;
   bool HasControls = false;
+  bool HasOverhang = false;
   for (size_t i = 0; i < Items.size();) {
     THTMLLine Line;
     Line.First = int(i);
     auto& Break = static_cast<TPyxHTMLBreakItem&>(*Items[i]);
+    if (Break.FItemType == hitLI && Break.FListItemN > 0) HasOverhang = true;
     Int64 Running = 0;
     int Height = BreakHeight(Data, M, i);
     int Descent = 0;
@@ -94,6 +96,7 @@ void LayoutHTMLData(TPyxHTMLData& Data, THTMLMeasurer& M) {
   }
   Data.SetTextSize({Clamp(Widest), Clamp(Top)});
   Data.SetHasControls(HasControls);
+  Data.SetHasOverhang(HasOverhang);
 }
 
 int HTMLLineLeft(const TPyxHTMLData& Data, const THTMLLine& Line, const TRect& R, TPoint Src) {

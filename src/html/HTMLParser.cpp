@@ -298,7 +298,7 @@ TPyxHTMLBreakItem* THTMLParser::AddBreak(TPyxHTMLItemType Type) {
 
 int THTMLParser::ReadTag(const String& Text, int Pos) {
   const int N = int(Text.size());
-  if (Text.mid(Pos + 1, 3) == u"!--") {
+  if (QStringView(Text).mid(Pos + 1, 3) == u"!--") {
     const int End = int(Text.indexOf(QStringLiteral("-->"), Pos + 4));
     return End < 0 ? N : End + 3;
   }
@@ -310,11 +310,12 @@ int THTMLParser::ReadTag(const String& Text, int Pos) {
   }
   const String Body = Text.mid(Pos + 1, End - Pos - 1);
   String Name;
-  TStringList Params;
-  SplitTag(Body, Name, Params);
+  // One list serves every tag: a text of short cells has many tags.
+  FParams.Clear();
+  SplitTag(Body, Name, FParams);
   const bool Closing = Name.contains(u'/');
   Name.remove(u'/');
-  HandleTag(Name, Closing, Params);
+  HandleTag(Name, Closing, FParams);
   return End + 1;
 }
 

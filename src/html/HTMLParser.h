@@ -73,6 +73,7 @@ class THTMLParser {
   bool FAutoWrap;
   int FMaxWidth;
 
+  TStringList FParams;  // attributes of the tag being read
   TFontState FFont;
   int FRunFont = -1;  // measurer index of FFont, -1 when it changed
   std::vector<TFontState> FFontStack;

@@ -99,7 +99,12 @@ void TPyxHTMLRender::DrawTextEx(TCanvas* ACanvas, TPoint ASrcPoint, const TRect&
   if (!FDoubleBuffered) {
     Req.Canvas = ACanvas;
     Req.R = AR;
-    ACanvas->DCIntersectClip(AR);
+    // A text that lies wholly inside the area (most cells) needs no clip,
+    // and setting one costs more than drawing a short text.
+    const TSize Size = D.TextSize();
+    const bool Fits = ASrcPoint == TPoint{0, 0} && Size.cx <= AR.Width() && Size.cy <= AR.Height() &&
+                      !D.HasOverhang();
+    if (!Fits) ACanvas->DCIntersectClip(AR);
     DrawHTMLData(D, FMeasurer, Req, Place);
     ACanvas->RestoreDC(Saved);
     return;

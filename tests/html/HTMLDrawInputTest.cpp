@@ -51,15 +51,25 @@ TEST_F(HTMLDrawTest, RunsKeepTheirFontColoursUnderOverrideColours) {
 }
 
 TEST_F(HTMLDrawTest, DrawingStaysInsideItsRectangleAndScrolls) {
-  Prepare(QStringLiteral("<font bgcolor=#00FF00>MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM</font>"));
-  R.DrawText(Target.Canvas(), {0, 0}, TRect(10, 10, 50, 40), clNone);
-  EXPECT_GT(CountNear(Target, RGB(0, 255, 0), TRect(10, 10, 50, 40)), 20);
-  EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(50, 0, 200, 60)), 0);
-  EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(0, 0, 10, 60)), 0);
-  Clear();
-  // Scrolled down past the only line, nothing is drawn.
-  R.DrawText(Target.Canvas(), {0, 100}, TRect(10, 10, 50, 40), clNone);
-  EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(0, 0, 200, 60)), 0);
+  for (bool Buffered : {true, false}) {
+    R.SetDoubleBuffered(Buffered);
+    Clear();
+    Prepare(QStringLiteral("<font bgcolor=#00FF00>MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM</font>"));
+    R.DrawText(Target.Canvas(), {0, 0}, TRect(10, 10, 50, 40), clNone);
+    EXPECT_GT(CountNear(Target, RGB(0, 255, 0), TRect(10, 10, 50, 40)), 20) << Buffered;
+    EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(50, 0, 200, 60)), 0) << Buffered;
+    EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(0, 0, 10, 60)), 0) << Buffered;
+    Clear();
+    // Scrolled down past the only line, nothing is drawn.
+    R.DrawText(Target.Canvas(), {0, 100}, TRect(10, 10, 50, 40), clNone);
+    EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(0, 0, 200, 60)), 0) << Buffered;
+    // A text that fits (drawn without a clip) is drawn whole, where it belongs.
+    Clear();
+    Prepare(QStringLiteral("<font color=#00FF00 bgcolor=#00FF00>MM</font>"));
+    R.DrawText(Target.Canvas(), {0, 0}, TRect(10, 10, 50, 40), clNone);
+    EXPECT_EQ(CountNear(Target, RGB(0, 255, 0), TRect(10, 10, 50, 40)),
+              R.Data()->TextSize().cx * R.Data()->TextSize().cy) << Buffered;
+  }
 }
 
 TEST_F(HTMLDrawTest, RuleAndCheckBoxAreDrawn) {

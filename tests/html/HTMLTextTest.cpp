@@ -9,16 +9,17 @@ struct TextCase {
 };
 }  // namespace
 
-class HTMLEntityTest : public HTMLFixture, public ::testing::WithParamInterface<TextCase> {};
+// One table of references and one of the plain-text forms of the tags.
+class HTMLPlainTextTest : public HTMLFixture, public ::testing::WithParamInterface<TextCase> {};
 
-TEST_P(HTMLEntityTest, DecodesAsPlainText) {
+TEST_P(HTMLPlainTextTest, ReadsAs) {
   const TextCase& C = GetParam();
   Prepare(String::fromUtf16(C.Html));
   EXPECT_EQ(R.AsText(), String::fromUtf16(C.Text)) << String::fromUtf16(C.Html).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    References, HTMLEntityTest,
+    References, HTMLPlainTextTest,
     ::testing::Values(
         TextCase{u"a&amp;b", u"a&b"}, TextCase{u"a & b", u"a & b"}, TextCase{u"a&nbsp;&nbsp;b", u"a  b"},
         TextCase{u"&lt;b&gt;", u"<b>"}, TextCase{u"&quot;&copy;&euro;&trade;", u"\"©€™"},
@@ -32,16 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{u"x&#0;y", u"x y"}, TextCase{u"x&#12a;y", u"x y"}, TextCase{u"x &#32;y", u"x y"},
         TextCase{u"a  b", u"a b"}, TextCase{u"a\r\nb", u"ab"}, TextCase{u"a <  b", u"a < b"}));
 
-class HTMLAsTextTest : public HTMLFixture, public ::testing::WithParamInterface<TextCase> {};
-
-TEST_P(HTMLAsTextTest, GivesPlainText) {
-  const TextCase& C = GetParam();
-  Prepare(String::fromUtf16(C.Html));
-  EXPECT_EQ(R.AsText(), String::fromUtf16(C.Text)) << String::fromUtf16(C.Html).toStdString();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Forms, HTMLAsTextTest,
+    Forms, HTMLPlainTextTest,
     ::testing::Values(
         TextCase{u"<p>one<br>two</p>", u"one\r\ntwo"},
         TextCase{u"<p>one<br>two</p><p>three</p>", u"one\r\ntwo\r\n\r\nthree"},
