@@ -1,42 +1,137 @@
 #pragma once
-// Cells of an item: one per header section, owned by the item's cell row.
-// This is the part of the cell model the tree's structure needs; texts,
-// styles, joins and painting build on it.
+// Item cells: one per header section, owned by the item's cell row. A cell's
+// text resolves through virtual mode, user text or the item's main text; its
+// geometry follows its section and, for a master, its joined area.
 
-#include "containers/PyxObjectList.h"
-#include "platform/core/Core.h"
+#include "cells/VuXBaseCell.h"
 
 class TVuXTreeItem;
+class TVuXCellStyle;
+class TCustomVuXTree;
+class TBitmap;
+class TVuXCellControl;
 
-class TVuXTreeCell : public TPersistent {
+VU_DECLARE_EXCEPTION(EStyleNotAssigned, Exception)
+
+class TVuXCustomTreeCell : public TVuXBaseCell {
  public:
-  explicit TVuXTreeCell(TVuXTreeItem* AItem) : FItem(AItem) {}
-  TVuXTreeItem* Item() const { return FItem; }
-  const String& Text() const { return FText; }
-  void SetText(const String& Value) { FText = Value; }
-  bool Selected() const { return FSelected; }
-  void SetSelected(bool Value) { FSelected = Value; }
-  void Assign(TPersistent* Source) override;
+  explicit TVuXCustomTreeCell(TVuXTreeItem* AOwner);
+  ~TVuXCustomTreeCell() override;
 
- private:
-  TVuXTreeItem* FItem;
-  String FText;
+  TVuXTreeItem* Item() const;
+  TCustomVuXTree* Tree() const;
+  String GetText() const override;
+  void SetText(const String& Value) override;
+  int GetIndex() const override;
+  int GetRowIndex() const override;
+  virtual int AbsoluteRowIndex() const;
+  void Join(int ARowCount, int AColumnCount) override;
+  void Split() override;
+  virtual void Assign(TVuXCustomTreeCell* Source);
+
+  TVuXCustomTreeCell* JointCellMaster() const {
+    return static_cast<TVuXCustomTreeCell*>(TVuXBaseCell::JointCellMaster());
+  }
+  bool Visible() const { return true; }
+  void SetVisible(bool) {}
+  virtual int Left() const;
+  virtual int Top() const { return FCellRect.Top; }
+  virtual int Width() const;
+  virtual int Height() const;
+  void SetLeft(int) {}
+  void SetTop(int) {}
+  void SetHeight(int) {}
+  void SetWidth(int Value) { FWidth = Value; }
+
+  TBitmap* Picture() const { return FPicture; }
+  void SetPicture(TBitmap* Value);
+  TRect CellRect() const { return FCellRect; }
+  void SetCellRect(const TRect& Value) { FCellRect = Value; }
+  Integer Tag() const { return FTag; }
+  void SetTag(Integer Value) { FTag = Value; }
+  bool UserText() const { return FUserText; }
+  void SetUserText(bool Value) { FUserText = Value; }
+  bool Selected() const { return FSelected; }
+  virtual void SetSelected(bool Value);
+  TObject* CellObject() const { return FObject; }
+  void SetCellObject(TObject* Value) { FObject = Value; }
+  Pointer Data() const { return FData; }
+  void SetData(Pointer Value) { FData = Value; }
+  bool ShowCheckBox() const { return FShowCheckBox; }
+  void SetShowCheckBox(bool Value) { FShowCheckBox = Value; }
+  // Read: the flag, or true in virtual mode outside design time.
+  bool UseOwnStyle() const;
+  void SetUseOwnStyle(bool Value);
+  // Outside virtual mode the own style (nil while it has none); in virtual
+  // mode the current style when UseOwnStyle, else nil.
+  TVuXCellStyle* Style();
+  TVuXCellStyle* CurrentStyle();
+  // Makes a control for the cell's own style; raises EStyleNotAssigned without one.
+  TVuXCellControl* CreateControl(const std::function<TVuXCellControl*()>& AControlClass);
+  bool TextTooLarge() const { return FTextTooLarge; }
+  void SetTextTooLarge(bool Value) { FTextTooLarge = Value; }
+  bool HTMLControlsVisible() const { return FHTMLControlsVisible; }
+  void SetHTMLControlsVisible(bool Value) { FHTMLControlsVisible = Value; }
+  // Drops the style a virtual-mode handler supplied.
+  void FreeVirtStyle();
+  // Sets the selected state alone: no list, no event, no repaint.
+  void SetSelectedLow(bool Value) {
+    FSelected = Value;
+    FreeVirtStyle();
+  }
+
+ protected:
+  TBitmap* FPicture = nullptr;
+  TRect FCellRect;
+  Integer FTag = 0;
+  bool FUserText = false;
   bool FSelected = false;
+  TObject* FObject = nullptr;
+  Integer FWidth = 0;
+  TVuXCellStyle* FOwnStyle = nullptr;
+  TVuXCellStyle* FVirtStyle = nullptr;
+  bool FShowCheckBox = false;
+  Pointer FData = nullptr;
+  bool FUseOwnStyle = false;
+  bool FTextTooLarge = false;
+  bool FHTMLControlsVisible = true;
 };
 
-// Owns its cells; cell i belongs to the section whose Index is i.
-class TVuXTreeCellRow : public TPyxObjectList {
+class TVuXTreeCell : public TVuXCustomTreeCell {
  public:
-  explicit TVuXTreeCellRow(TVuXTreeItem* AItem);
-  TVuXTreeItem* Item() const { return FItem; }
-  TVuXTreeCell* Cell(int Index) const { return static_cast<TVuXTreeCell*>(Get(Index)); }
-  // The column whose cell was selected last (-1 for none).
-  int CurrentColumn() const { return FCurrentColumn; }
-  void SetCurrentColumn(int Value) { FCurrentColumn = Value; }
+  using TVuXCustomTreeCell::TVuXCustomTreeCell;
+  TVuXTreeItem* Owner() const { return Item(); }
+  TVuXTreeCell* JointCellMaster() const {
+    return static_cast<TVuXTreeCell*>(TVuXBaseCell::JointCellMaster());
+  }
+};
+
+class TVuXTreeCustomCellRow : public TVuXBaseCellRow {
+ public:
+  int IndexOf(const TVuXCustomTreeCell* ACell) const { return TVuXBaseCellRow::IndexOf(ACell); }
+};
+
+class TVuXTreeCellRow : public TVuXTreeCustomCellRow {
+ public:
+  explicit TVuXTreeCellRow(TVuXTreeItem* AOwner);
+  TVuXTreeItem* Owner() const { return FOwner; }
+  // The column of the row's selected cell, -1 when none.
+  int Col() const { return FCol; }
+  void SetCol(int Value) { FCol = Value; }
+  // nil when AIndex is outside 0..Count-1.
+  TVuXTreeCell* Cell(int AIndex) const;
+  int Count() const { return GetCellCount(); }
+  // Appends cells until the row has one per section (at least one).
+  virtual void FillCells(TVuXTreeItem* Item);
+  virtual TVuXTreeCell* Add();
+  virtual TVuXTreeCell* Insert(int AIndex);
+  TVuXTreeCell* Insert(int AIndex, TVuXTreeCell* ACell);
   bool AnySelected() const;
   void SelectAll(bool Value);
+  // Dissolves every area a cell of this row belongs to.
+  void SplitAll();
 
  private:
-  TVuXTreeItem* FItem;
-  int FCurrentColumn = -1;
+  TVuXTreeItem* FOwner;
+  int FCol = -1;
 };

@@ -1,31 +1,58 @@
 #include "tree/VuXTree.h"
 
+#include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
+#include "platform/controls/SystemMetrics.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "tree/PositionHint.h"
 
 namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 }  // namespace
 
-TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Construct(); }
-
-TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
-    : TComponent(AOwner) {
-  FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
-  Construct();
-}
-
-void TCustomVuXTree::Construct() {
-  if (!FItems) FItems.reset(CreateItems());
-  FView.reset(CreateView());
+TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
+    : TVuTreeAncestor(AOwner, C) {
+  FCellStyle = std::make_unique<TVuXCellStyle>();
+  FSelectedList = std::make_unique<TPyxObjectList>();
+  // The view exists before the collection: making the root item asks for it.
+  FView = CreateView();
+  FView->SetParent(this);
+  FLineHeight = DefaultLineHeight();
+  FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
+  SetTabStop(true);
 }
 
 TCustomVuXTree::~TCustomVuXTree() {
   TComponent::Destroying();
-  // Items go first: deleting them still talks to the view.
+  // Items go first: deleting them still talks to the view; the view goes
+  // before the component machinery would free it, so no handler of the
+  // items ever meets a freed view.
   FItems.reset();
-  FView.reset();
+  delete std::exchange(FView, nullptr);
   FSelectedList.reset();
+  FCellStyle.reset();
+}
+
+TVuTreeViewAncestor* TCustomVuXTree::GetView() const { return FView; }
+
+void TCustomVuXTree::EditorAlignmentName(int, String& Text) { Text.clear(); }
+
+void TCustomVuXTree::SetHorizontalLines(bool Value) {
+  if (FHorizontalLines == Value) return;
+  TVuXTreeLock lock(this);
+  FHorizontalLines = Value;
+  if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetVerticalLines(bool Value) {
+  if (FVerticalLines == Value) return;
+  TVuXTreeLock lock(this);
+  FVerticalLines = Value;
+  FView->FClearAll = true;
+  FUpdated = true;
 }
 
 TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
@@ -43,10 +70,12 @@ void TCustomVuXTree::SetIsUpdating(bool Value) {
     ++FUpdateCount;
     ++FChangeStamp;
   } else {
-    --FUpdateCount;
+    // An extra unlock must not leave the counter below zero, or the next
+    // lock would not hold anything back.
+    if (FUpdateCount > 0) --FUpdateCount;
     if (FHeaderUpdateCount > 0) --FHeaderUpdateCount;
   }
-  if (FUpdateCount > 0 || Destroying() || ComponentState().Contains(csLoading)) return;
+  if (FUpdateCount > 0 || IsDestroying() || ComponentState().Contains(csLoading)) return;
   RunDeferredWork();
 }
 
@@ -57,25 +86,82 @@ void TCustomVuXTree::RunDeferredWork() {
     ~Guard() { Flag = false; }
   } guard(FProcUpdate);
 
-  TVuXTreeView* view = FView.get();
-  if (FSortRequired) {
-    TriggerSortBeginEvent();
-    Sort(true);
-    TriggerSortEndEvent();
-    FSortRequired = false;
+  TVuXTreeView* view = FView;
+  if (FAutoLineHeight) DeferredLineHeight();
+  if (FSortRequired) DeferredSort();
+  if (!FUpdated) return;
+  const bool viewReady = view->HandleAllocated() && !view->ComponentState().Contains(csLoading);
+  if (view->FVisUpdated) DeferredCountRows();
+  if (viewReady) UpdateScrollBars();
+  if (view->FClearVis && view->HandleAllocated()) DeferredRowsOnScreen();
+  if (FShowColumns && FAutoResizeColumns && FColumnSizeUpdate) {
+    DeferredColumnSizes();
+    if (viewReady) UpdateScrollBars();
   }
-  if (FUpdated) {
-    if (view->FVisUpdated) {
-      CountVisibleRows();
-      view->FVisUpdated = false;
-    }
-    if (view->FClearVis) {
-      view->RebuildVisibleRows();
-      view->FClearVis = false;
-    }
-    view->RepaintFromFlags();
-    FUpdated = false;
-  }
+  DeferredRepaint();
+  FUpdated = false;
+}
+
+void TCustomVuXTree::DeferredLineHeight() {
+  const int height = DefaultLineHeight();
+  if (height == FLineHeight) return;
+  FLineHeight = height;
+  FView->FClearVis = true;
+}
+
+void TCustomVuXTree::DeferredSort() {
+  TriggerSortBeginEvent();
+  Sort(true);
+  TriggerSortEndEvent();
+  FSortRequired = false;
+}
+
+void TCustomVuXTree::DeferredCountRows() {
+  CountVisibleRows();
+  FView->FVisUpdated = false;
+}
+
+void TCustomVuXTree::DeferredRowsOnScreen() {
+  FView->RebuildVisibleRows();
+  FView->FClearVis = false;
+}
+
+void TCustomVuXTree::DeferredColumnSizes() {
+  FColumnSizeUpdate = false;
+  AutoSizeAllColumns();
+}
+
+void TCustomVuXTree::DeferredRepaint() { FView->RepaintFromFlags(); }
+
+int TCustomVuXTree::DefaultLineHeight() {
+  int a = 0;  // image heights join here once the tree has image lists
+  if (a < FLook.ItemIndent) a = FLook.ItemIndent;
+  TBitmap probe;
+  probe.SetSize(1, 1);
+  probe.Canvas()->Font()->Assign(Font());
+  const int t = probe.Canvas()->TextMetrics().tmHeight + 4 * GetSystemMetrics(SM_CYBORDER);
+  int result = std::max(a, t);
+  if (FLook.ShowCheckBoxes) result = std::max(result, FLook.ItemIndent - 2);
+  if (FLook.BarStyle) result += 2;
+  else if (FHorizontalLines) result += 1;
+  return result;
+}
+
+void TCustomVuXTree::SetLineHeight(int Value) {
+  if (FAutoLineHeight) return;
+  if (Value == 0) Value = DefaultLineHeight();
+  if (Value == FLineHeight) return;
+  TVuXTreeLock lock(this);
+  FLineHeight = Value;
+  SetRelayoutFlags();
+}
+
+void TCustomVuXTree::SetAutoLineHeight(bool Value) {
+  if (FAutoLineHeight == Value) return;
+  TVuXTreeLock lock(this);
+  FAutoLineHeight = Value;
+  if (Value) FLineHeight = DefaultLineHeight();
+  SetRelayoutFlags();
 }
 
 void TCustomVuXTree::ResetUpdateCounter() {
@@ -146,15 +232,21 @@ int TCustomVuXTree::VisRowOf(const TVuXTreeItem* Item) const {
 }
 
 TVuXTreeItem* TCustomVuXTree::ItemAtVisRow(int Row) const {
-  if (Row < 0 || Row >= FTotalVisCount) return nullptr;
+  if (Row < 0 || Row >= TotalVisCount()) return nullptr;
   EnsureVisRows();
   if (Row >= int(FAbsOfVisRow.size())) return nullptr;
   return AsItem(FAllList.Get(FAbsOfVisRow[size_t(Row)]));
 }
 
-void TCustomVuXTree::CountVisibleRows() {
-  EnsureVisRows();
-  FTotalVisCount = int(FAbsOfVisRow.size());
+void TCustomVuXTree::CountVisibleRows() { FTotalVisCountDue = true; }
+
+int TCustomVuXTree::TotalVisCount() const {
+  if (FTotalVisCountDue) {
+    EnsureVisRows();
+    FTotalVisCount = int(FAbsOfVisRow.size());
+    FTotalVisCountDue = false;
+  }
+  return FTotalVisCount;
 }
 
 void TCustomVuXTree::SetFilteredVisibility(bool Value) {
@@ -167,7 +259,7 @@ void TCustomVuXTree::SetFilteredVisibility(bool Value) {
 
 // --- Focus and selection -------------------------------------------------------------------------------------
 
-bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !Destroying(); }
+bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !IsDestroying(); }
 
 void TCustomVuXTree::SetFireFocusEvents(bool Value) {
   if (Value) --FFireFocusEvents;
@@ -180,8 +272,14 @@ void TCustomVuXTree::DoChanging(TVuXTreeItem* Item, bool& AllowChange) {
 
 void TCustomVuXTree::SelectItemLow(TVuXTreeItem* Item, bool Select) {
   if (!Item) return;
-  Item->Cells()->SelectAll(Select);
-  Item->Cells()->SetCurrentColumn(Select ? 0 : -1);
+  TVuXTreeCellRow* cells = Item->Cells();
+  if (FRowSelect || !Select) {
+    cells->SelectAll(Select);
+    cells->SetCol(Select ? FView->FHitColumn : -1);
+  } else if (TVuXTreeCell* cell = cells->Cell(FView->FHitColumn)) {
+    cell->SetSelectedLow(true);
+    cells->SetCol(FView->FHitColumn);
+  }
 }
 
 void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
@@ -194,11 +292,11 @@ void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
     if (!Value && i >= 0) FSelectedList->Delete(i);
   }
   if (!Value && FView->FSelected == Item && MultiSelect()) FView->FSelected = nullptr;
-  if (was != Value && !Destroying()) TriggerItemSelectedChangeEvent(Item);
+  if (was != Value && !IsDestroying()) TriggerItemSelectedChangeEvent(Item);
 }
 
 bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed) {
-  TVuXTreeView* view = FView.get();
+  TVuXTreeView* view = FView;
   if (Item == view->FFocused) return false;
   bool allow = Forced;
   if (!OnChanging || !FireFocusEvents()) allow = true;
@@ -370,20 +468,13 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
     FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
     return;
   }
-  TComponent::Assign(Source);
+  TVuTreeAncestor::Assign(Source);
 }
 
 void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
   if ((FSortMode == smAdd || FSortMode == smAddClick) &&
-      (FSortSection == FMainTreeColumn || FSortSection == -1)) {
-    if (IsUpdating()) {
-      FSortRequired = true;
-    } else {
-      TriggerSortBeginEvent();
-      Sort(false);
-      TriggerSortEndEvent();
-    }
-  }
+      (FSortSection == FMainTreeColumn || FSortSection == -1))
+    RequestSort();
 }
 
 void TCustomVuXTree::Sort(bool) {}
@@ -415,7 +506,7 @@ void TCustomVuXTree::TriggerItemFocusedEvent() {
   if (OnItemFocused) OnItemFocused(this);
 }
 void TCustomVuXTree::TriggerItemSelectedChangeEvent(TVuXTreeItem* Item) {
-  if (OnItemSelectedChange && !Destroying()) OnItemSelectedChange(this, Item);
+  if (OnItemSelectedChange && !IsDestroying()) OnItemSelectedChange(this, Item);
 }
 void TCustomVuXTree::TriggerAfterSelectionChangeEvent() {
   if (OnAfterSelectionChange) OnAfterSelectionChange(this);
@@ -426,3 +517,82 @@ void TCustomVuXTree::TriggerSortBeginEvent() {
 void TCustomVuXTree::TriggerSortEndEvent() {
   if (OnSortEnd) OnSortEnd(this);
 }
+void TCustomVuXTree::TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Cell,
+                                            TItemChangeMode Mode) {
+  if (OnCellChange) OnCellChange(this, Item, Cell, Mode);
+}
+void TCustomVuXTree::TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell) {
+  if (OnCellDeletion) OnCellDeletion(this, Cell);
+}
+void TCustomVuXTree::TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text) {
+  if (OnVirtualTextNeeded) OnVirtualTextNeeded(this, Item, SectionIndex, Text);
+}
+void TCustomVuXTree::TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex,
+                                               String& Text) {
+  if (OnUserCellTextNeeded) OnUserCellTextNeeded(this, Item, SectionIndex, Text);
+}
+
+void TCustomVuXTree::TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex,
+                                               TVuXCellStyle* Style) {
+  if (OnVirtualStyleNeeded) OnVirtualStyleNeeded(this, Item, SectionIndex, Style);
+}
+void TCustomVuXTree::TriggerCtlClick(TObject* Sender) {
+  if (OnCtlClick) OnCtlClick(Sender);
+}
+void TCustomVuXTree::TriggerCtlDblClick(TObject* Sender) {
+  if (OnCtlDblClick) OnCtlDblClick(Sender);
+}
+
+void TCustomVuXTree::SetRelayoutFlags() {
+  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::ColumnResize() {
+  if (FShowColumns && !IsUpdating()) {
+    AutoSizeColumn(FMainTreeColumn);
+  } else {
+    FUpdated = true;
+    FColumnSizeUpdate = true;
+  }
+}
+
+int TCustomVuXTree::MeasureCell(TVuXTreeItem*, int, int) { return FLineHeight; }
+
+void TCustomVuXTree::ApplyVisFilter(TVuXTreeItem* Item) {
+  if (!Item || !OnApplyVisFilter) return;
+  bool hidden = Item->Hidden();
+  OnApplyVisFilter(this, Item, hidden);
+  Item->SetHidden(hidden);
+}
+
+void TCustomVuXTree::AutoSizeColumn(int) {
+  if (IsUpdating()) {
+    FColumnSizeUpdate = true;
+    FUpdated = true;
+  }
+}
+
+void TCustomVuXTree::AutoSizeAllColumns() { AutoSizeColumn(-1); }
+
+void TCustomVuXTree::SelectItemThroughView(TVuXTreeItem* Item) {
+  if (!Item) return;
+  if (MultiSelect()) {
+    SetItemSelected(Item, true);
+    if (!FView->FSelected) FView->FSelected = Item;
+  } else {
+    SetItemFocused(Item);
+  }
+}
+
+void TCustomVuXTree::RequestSort() {
+  if (IsUpdating()) {
+    FSortRequired = true;
+  } else {
+    TriggerSortBeginEvent();
+    Sort(false);
+    TriggerSortEndEvent();
+  }
+}
+
+

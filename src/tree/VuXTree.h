@@ -16,6 +16,18 @@
 #include "tree/TreeTypes.h"
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
+#include "platform/graphics/Colors.h"
+
+class TVuXTreeCell;
+class TVuXCustomTreeCell;
+using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
+                                                 TVuXTreeCell* Cell, TItemChangeMode Mode)>;
+using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
+class TVuXCellStyle;
+using TVuXStyleNeededEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
+                                                int SectionIndex, TVuXCellStyle* Style)>;
+using TVuXTextNeededEvent =
+    std::function<void(TObject* Sender, TVuXTreeItem* Item, int SectionIndex, String& Text)>;
 
 #include <algorithm>
 #include <exception>
@@ -24,12 +36,22 @@
 
 class TVuXTreeHeaderLock;
 
-class TCustomVuXTree : public TComponent {
+class TCustomVuXTree : public TVuTreeAncestor {
  public:
-  explicit TCustomVuXTree(TComponent* AOwner);
+  explicit TCustomVuXTree(TComponent* AOwner) : TCustomVuXTree(AOwner, nullptr, TVuCreating()) {
+    EndCreate();
+  }
   // Creates the collection for a given item class before the rest.
-  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass);
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+      : TCustomVuXTree(AOwner, std::move(ItemClass), TVuCreating()) {
+    EndCreate();
+  }
   ~TCustomVuXTree() override;
+
+  TVuTreeViewAncestor* GetView() const override;
+  void EditorAlignmentName(int ColumnIndex, String& Text) override;
+  void SetHorizontalLines(bool Value) override;
+  void SetVerticalLines(bool Value) override;
 
   // --- Update lock ---------------------------------------------------------------------
   bool IsUpdating() const { return FUpdateCount > 0 || FProcUpdate; }
@@ -42,7 +64,7 @@ class TCustomVuXTree : public TComponent {
   // --- Pieces ------------------------------------------------------------------------------
   TVuXTreeItems* Items() const { return FItems.get(); }
   void SetItems(TVuXTreeItems* Value);
-  TVuXTreeView* View() const { return FView.get(); }
+  TVuXTreeView* View() const { return FView; }
   const TPyxObjectList& AllList() const { return FAllList; }
 
   // --- Settings the structure depends on -------------------------------------------------
@@ -70,9 +92,42 @@ class TCustomVuXTree : public TComponent {
   void SetDeselectChildrenOnCollapse(bool Value) { FDeselectChildrenOnCollapse = Value; }
   bool AdjustMultilineHeight() const { return FAdjustMultilineHeight; }
   bool RowSelect() const { return FRowSelect; }
+  // Look settings the items consult; their setters' relayout effects come
+  // with the tree's property catalogue.
+  struct TItemLook {
+    bool ShowButtons = true;
+    bool ShowRootButtons = true;
+    bool ShowLines = true;
+    bool ShowRoot = false;
+    bool ShowCheckBoxes = false;
+    bool ShowImages = true;
+    bool ShowEmptyImages = false;
+    bool ShowEmptyImages2 = false;
+    bool AutoLineVisibleOnly = false;
+    bool HorizontalLines = false;
+    bool KeepSelectionWithinLevel = false;
+    bool BarStyle = false;
+    bool BackgroundIsColorFill = true;
+    int ItemIndent = 18;
+    TColor BackGroundColor = clWindow;
+    TColor TextColor = clWindowText;
+  };
+  TItemLook& Look() { return FLook; }
+  const TItemLook& Look() const { return FLook; }
+  // The height a cell's content needs at the given width (the measuring
+  // machinery refines this; without it a row is one line high).
+  virtual int MeasureCell(TVuXTreeItem* Item, int Column, int Width);
+  // Sets every relayout flag for the outermost unlock.
+  void SetRelayoutFlags();
+  // The main column is auto-sized now, or all columns at the outermost unlock.
+  void ColumnResize();
+  // Filter hook for one item: lets OnApplyVisFilter decide its Hidden state.
+  void ApplyVisFilter(TVuXTreeItem* Item);
 
   // --- Counters ---------------------------------------------------------------------------------
-  int TotalVisCount() const { return FTotalVisCount; }
+  // Rows a full scroll would show, as recounted at the last unlock that asked
+  // for it; the count itself runs when it is first read after that.
+  int TotalVisCount() const;
   int TotalHiddenCount() const { return FTotalHiddenCount; }
   int TotalVarHeightCount() const { return FTotalVarHeightCount; }
   bool Collapsing() const { return FCollapsing; }
@@ -107,7 +162,7 @@ class TCustomVuXTree : public TComponent {
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
   int IndexInView(TVuXTreeItem* Item) const;
   void Assign(TPersistent* Source) override;
-  bool Destroying() const { return ComponentState().Contains(csDestroying); }
+  bool IsDestroying() const { return ComponentState().Contains(csDestroying); }
 
   // --- Events ------------------------------------------------------------------------------------
   TVuXOnItemExpandEvent OnItemCreated;
@@ -123,6 +178,15 @@ class TCustomVuXTree : public TComponent {
   TNotifyEvent OnAfterSelectionChange;
   TNotifyEvent OnSortBegin;
   TNotifyEvent OnSortEnd;
+  TVuXOnCellChangeEvent OnCellChange;
+  TVuXOnCellDeletionEvent OnCellDeletion;
+  TVuXTextNeededEvent OnVirtualTextNeeded;
+  TVuXTextNeededEvent OnUserCellTextNeeded;
+  TVuXStyleNeededEvent OnVirtualStyleNeeded;
+  std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& Hidden)> OnApplyVisFilter;
+  TVuXTextNeededEvent OnVirtualHintNeeded;
+  TNotifyEvent OnCtlClick;
+  TNotifyEvent OnCtlDblClick;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
@@ -138,7 +202,49 @@ class TCustomVuXTree : public TComponent {
   virtual void TriggerSortBeginEvent();
   virtual void TriggerSortEndEvent();
   virtual void DoChanging(TVuXTreeItem* Item, bool& AllowChange);
+  virtual void TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Cell, TItemChangeMode Mode);
+  virtual void TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell);
+  virtual void TriggerVirtualTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
+  virtual void TriggerUserCellTextNeeded(TVuXTreeItem* Item, int SectionIndex, String& Text);
+  virtual void TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex, TVuXCellStyle* Style);
+  virtual void TriggerCtlClick(TObject* Sender);
+  virtual void TriggerCtlDblClick(TObject* Sender);
 
+  // The tree-level cell style, the end of every style cascade.
+  TVuXCellStyle* Style() const { return FCellStyle.get(); }
+  // Column auto-size: while locked only flags it for the deferred work.
+  virtual void AutoSizeColumn(int Index);
+  virtual void AutoSizeAllColumns();
+
+  // --- Columns as the cells see them (the header supplies the real ones) ---------------------
+  virtual int SectionCount() const;
+  virtual int SectionWidth(int Index) const;
+  virtual bool SectionVisible(int Index) const;
+  virtual int SectionLeft(int Index) const;
+  virtual bool SectionDrawsPicture(int Index) const;
+  // Width available to cells when there are no sections.
+  virtual int CellAreaWidth() const { return FCellAreaWidth; }
+  void SetCellAreaWidth(int Value) { FCellAreaWidth = Value; }
+  int FixedTopRowNum() const { return FFixedTopRowNum; }
+  void SetFixedTopRowNum(int Value) { FFixedTopRowNum = Value; }
+  int FixedColNum() const { return FFixedColNum; }
+  void SetFixedColNum(int Value) { FFixedColNum = Value; }
+  int LineHeight() const { return FLineHeight; }
+  // Ignored while AutoLineHeight; 0 stores DefaultLineHeight.
+  void SetLineHeight(int Value);
+  bool AutoLineHeight() const { return FAutoLineHeight; }
+  void SetAutoLineHeight(bool Value);
+  // The row height the settings and the tree's font call for.
+  virtual int DefaultLineHeight();
+  bool AutoResizeColumns() const { return FAutoResizeColumns; }
+  void SetAutoResizeColumns(bool Value) { FAutoResizeColumns = Value; }
+  bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
+  void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
+  void SetUpdated() { FUpdated = true; }
+  // Selects an item the way the view's selection routine does.
+  void SelectItemThroughView(TVuXTreeItem* Item);
+  // A sort now, or at the outermost unlock when locked.
+  void RequestSort();
   // Sorts the children lists (the sorting machinery fills this in).
   virtual void Sort(bool Recursive);
   // Recounts TotalVisCount over the flat list, skipping collapsed branches.
@@ -147,6 +253,15 @@ class TCustomVuXTree : public TComponent {
   String CheckInvariants() const;
 
  protected:
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
+  // The deferred work's steps, called in this order at the outermost unlock.
+  virtual void DeferredLineHeight();
+  virtual void DeferredSort();
+  virtual void DeferredCountRows();
+  virtual void UpdateScrollBars() {}
+  virtual void DeferredRowsOnScreen();
+  virtual void DeferredColumnSizes();
+  virtual void DeferredRepaint();
   virtual TVuXTreeItems* CreateItems();
   virtual TVuXTreeView* CreateView();
   // Auto-size of the main column after expanding or collapsing.
@@ -156,7 +271,6 @@ class TCustomVuXTree : public TComponent {
   friend class TVuXTreeItems;
   friend class TVuXTreeItem;
 
-  void Construct();
   void RunDeferredWork();
   void SortOnAdd(TVuXTreeItem* Item);
 
@@ -171,8 +285,9 @@ class TCustomVuXTree : public TComponent {
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
+  std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TVuXTreeItems> FItems;
-  std::unique_ptr<TVuXTreeView> FView;
+  TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
   TPyxObjectList FAllList;
   std::unique_ptr<TPyxObjectList> FSelectedList;
 
@@ -190,7 +305,8 @@ class TCustomVuXTree : public TComponent {
   bool FColumnSizeUpdate = false;
   int FInSorting = 0;
   int FFireFocusEvents = 0;
-  int FTotalVisCount = 0;
+  mutable int FTotalVisCount = 0;
+  mutable bool FTotalVisCountDue = false;
   int FTotalHiddenCount = 0;
   int FTotalVarHeightCount = 0;
   bool FCollapsing = false;
@@ -206,14 +322,30 @@ class TCustomVuXTree : public TComponent {
   bool FAutoCollapse = false;
   bool FMoveFocusOnCollapse = true;
   bool FDeselectChildrenOnCollapse = false;
-  bool FAdjustMultilineHeight = false;
+  bool FAdjustMultilineHeight = true;
   bool FRowSelect = true;
+  int FFixedTopRowNum = 0;
+  int FFixedColNum = 1;
+  // The cell area is the default control width until the tree is arranged.
+  int FLineHeight = 18;
+  bool FAutoLineHeight = true;
+  bool FAutoResizeColumns = false;
+  int FCellAreaWidth = 200;
+  TItemLook FLook;
 };
 
 // The published form of the tree.
 class TVuXTree : public TCustomVuXTree {
  public:
-  using TCustomVuXTree::TCustomVuXTree;
+  explicit TVuXTree(TComponent* AOwner) : TVuXTree(AOwner, nullptr, TVuCreating()) { EndCreate(); }
+  TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+      : TVuXTree(AOwner, std::move(ItemClass), TVuCreating()) {
+    EndCreate();
+  }
+
+ protected:
+  TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
+      : TCustomVuXTree(AOwner, std::move(ItemClass), C) {}
 };
 
 // Holds the tree's update lock for a scope, releasing it on every path.

@@ -15,9 +15,12 @@ namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 }  // namespace
 
-TVuXTreeItem::TVuXTreeItem(TCustomVuXTree* AOwner) : FOwner(AOwner) {
+TVuXTreeItem::TVuXTreeItem(TCustomVuXTree* AOwner) : FOwner(AOwner) { AllocStaticDataEx(); }
+
+void TVuXTreeItem::AfterConstruction() {
+  if (FCells) return;
   FCells = CreateCellRow();
-  AllocStaticDataEx();
+  FCells->FillCells(this);
 }
 
 TVuXTreeItem::~TVuXTreeItem() {
@@ -268,43 +271,8 @@ TVuXTreeItem* TVuXTreeItem::GetPrevVisible() const {
 
 // --- Data ---------------------------------------------------------------------------------------
 
-String TVuXTreeItem::Text() const { return FStaticData ? FStaticData->FText : String(); }
 
-void TVuXTreeItem::SetText(const String& Value) {
-  if (!FStaticData || FStaticData->FText == Value) return;
-  FStaticData->FText = Value;
-  // The main column's cell mirrors the main text.
-  if (FOwner && FCells) {
-    int main = FOwner->MainTreeColumn();
-    if (main >= 0 && main < FCells->Count() && FCells->Cell(main))
-      FCells->Cell(main)->SetText(Value);
-  }
-  if (FOwner && !IsRoot()) FOwner->TriggerItemChangeEvent(this, icmText);
-  RedrawItem(true);
-}
 
-String TVuXTreeItem::Hint() const { return FStaticData ? FStaticData->FHint : String(); }
-
-void TVuXTreeItem::SetHint(const String& Value) {
-  if (FStaticData) FStaticData->FHint = Value;
-}
-
-void TVuXTreeItem::SetHidden(bool Value) {
-  if (Hidden() == Value || IsRoot()) return;
-  TVuXTreeLock lock(FOwner);
-  SetBoolDataBit(ibHidden, Value);
-  if (FOwner) {
-    FOwner->FTotalHiddenCount += Value ? 1 : -1;
-    if (FOwner->FilteredVisibility()) {
-      FOwner->View()->FVisUpdated = true;
-      FOwner->View()->FClearVis = true;
-      FOwner->View()->FClearAll = true;
-    }
-    FOwner->FUpdated = true;
-  }
-}
-
-bool TVuXTreeItem::Selected() const { return FCells && FCells->AnySelected(); }
 
 void TVuXTreeItem::SetBoolDataBit(Cardinal Mask, bool Value) {
   if (Value) FBoolData |= Mask;
@@ -318,10 +286,6 @@ int TVuXTreeItem::VarHeightWeight() const {
   return n;
 }
 
-void TVuXTreeItem::RedrawItem(bool) {
-  if (!FOwner || (FBoolData & ibDeleting) || IsRoot()) return;
-  if (!FOwner->IsUpdating() && FOwner->IsInView(this)) FOwner->View()->RepaintFromFlags();
-}
 
 void TVuXTreeItem::MakeVisible() {
   if (FOwner) FOwner->EnsureVisible(this);
@@ -333,10 +297,54 @@ void TVuXTreeItem::AllocateStorage(int MaxItems) {
 }
 
 void TVuXTreeItem::InsertNewCell(int AIndex) {
-  if (AIndex < 0 || AIndex > FCells->Count()) AIndex = FCells->Count();
-  FCells->Insert(AIndex, CreateCell());
+  TVuXTreeCell* cell =
+      (AIndex < 0 || AIndex > FCells->Count()) ? FCells->Add() : FCells->Insert(AIndex);
+  if (FOwner && FOwner->RowSelect() && Selected()) cell->SetSelectedLow(true);
 }
 
 void TVuXTreeItem::DeleteCell(int AIndex) {
   if (AIndex >= 0 && AIndex < FCells->Count()) FCells->Delete(AIndex);
+}
+
+
+// --- Styles ---------------------------------------------------------------------------------------
+
+namespace {
+bool Virtual(const TCustomVuXTree* Tree) {
+  return Tree && Tree->VirtualityLevel() != vlNone &&
+         !Tree->ComponentState().Contains(csDesigning);
+}
+}  // namespace
+
+bool TVuXTreeItem::UseOwnStyle() const { return FUseOwnStyle || Virtual(FOwner); }
+
+void TVuXTreeItem::SetUseOwnStyle(bool Value) {
+  if (FUseOwnStyle == Value) return;
+  FUseOwnStyle = Value;
+  if (!Value || Virtual(FOwner)) return;
+  if (!FStaticData) FStaticData = new TVuXTreeItemStaticData;
+  if (!FStaticData->FCellStyle) {
+    auto* style = new TVuXCellStyle(this);
+    style->SetIsUpdating(true);
+    if (FOwner) style->Assign(FOwner->Style());
+    style->SetIsUpdating(false);
+    FStaticData->FCellStyle = style;
+  }
+  if (FOwner && !FOwner->IsUpdating()) UpdateItem();
+}
+
+TVuXCellStyle* TVuXTreeItem::Style() {
+  if (!Virtual(FOwner)) return FStaticData ? FStaticData->FCellStyle : nullptr;
+  if (!FVirtStyle) {
+    FVirtStyle = new TVuXCellStyle(this);
+    FOwner->TriggerVirtualStyleNeeded(this, -1, FVirtStyle);
+  }
+  return FVirtStyle;
+}
+
+TVuXCellStyle* TVuXTreeItem::CurrentStyle() {
+  if (Virtual(FOwner)) return Style();
+  if (FUseOwnStyle && FStaticData && FStaticData->FCellStyle) return FStaticData->FCellStyle;
+  if (TVuXTreeItem* parent = Parent()) return parent->CurrentStyle();
+  return FOwner ? FOwner->Style() : nullptr;
 }

@@ -159,8 +159,8 @@ void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
   FTag = Source->FTag;
   FUseOwnStyle = Source->FUseOwnStyle;
   for (int i = 0; i < Source->FCells->Count(); ++i) {
-    if (i >= FCells->Count()) FCells->Add(CreateCell());
-    if (FCells->Cell(i) && Source->FCells->Cell(i)) FCells->Cell(i)->Assign(Source->FCells->Cell(i));
+    if (i >= FCells->Count()) FCells->Add();
+    FCells->Cell(i)->Assign(Source->FCells->Cell(i));
   }
   // Children: drop ours, then copy the source's branch in pre-order.
   if (FList) {

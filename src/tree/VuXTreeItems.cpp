@@ -40,7 +40,9 @@ TVuXTreeItems::~TVuXTreeItems() {
 }
 
 TVuXTreeItem* TVuXTreeItems::CreateItem(TCustomVuXTree* Tree) {
-  return FItemClass ? FItemClass(Tree) : new TVuXTreeItem(Tree);
+  TVuXTreeItem* item = FItemClass ? FItemClass(Tree) : new TVuXTreeItem(Tree);
+  item->AfterConstruction();
+  return item;
 }
 
 int TVuXTreeItems::Count() const { return FOwner ? FOwner->FAllList.Count() : 0; }
@@ -141,9 +143,6 @@ TVuXTreeItem* TVuXTreeItems::NewItem(TVuXTreeItem* Parent,
       delete item;
       throw;
     }
-    // Every item carries one cell per section; a tree without a header yet
-    // still keeps the main column's cell.
-    while (item->FCells->Count() < 1) item->FCells->Add(item->CreateCell());
   }
   if (FOwner) FOwner->TriggerItemCreatedEvent(item);
   return item;
@@ -185,8 +184,8 @@ TVuXTreeItem* WithText(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
   // Setting the text of a fresh item is not a user change: no change event.
   if (Item->StaticData()) {
     Item->StaticData()->FText = Text;
-    if (tree && Item->Cells()->Count() > tree->MainTreeColumn() && tree->MainTreeColumn() >= 0)
-      Item->Cells()->Cell(tree->MainTreeColumn())->SetText(Text);
+    if (TVuXTreeCell* main = tree ? Item->Cells()->Cell(tree->MainTreeColumn()) : nullptr)
+      main->SetStoredText(Text);
   }
   Item->SetData(Ptr);
   return Item;
@@ -281,7 +280,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     // Selection and focus move to the next sibling, else the previous, else the
     // parent unless that is the root.
     auto successor = [&]() -> TVuXTreeItem* {
-      if (tree->Destroying()) return nullptr;
+      if (tree->IsDestroying()) return nullptr;
       if (TVuXTreeItem* n = Child->GetNextSibling()) return n;
       if (TVuXTreeItem* p = Child->GetPrevSibling()) return p;
       return parent->IsRoot() ? nullptr : parent;
@@ -301,13 +300,16 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     if (view->FItemToEdit == Child) view->CancelEdit();
     if (view->FPassedItem == Child) view->FPassedItem = nullptr;
     if (view->FTrackItem == Child) view->FTrackItem = nullptr;
-    if (!tree->Destroying()) view->RemoveFromVisibleRows(Child);
+    if (!tree->IsDestroying()) view->RemoveFromVisibleRows(Child);
     if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
   }
   int index = parent->ChildIndexOf(Child);
   if (index >= 0) parent->ChildDelete(index);
   if (tree) {
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
+    // Joined areas are kept by flat-list row; one that involves this item
+    // would cover the wrong rows once it leaves.
+    Child->FCells->SplitAll();
     int position = tree->FlatIndexOf(Child);
     if (position >= 0) tree->FlatDelete(position);
   }
@@ -353,6 +355,7 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
     view->RemoveFromVisibleRows(Child);
     tree->TriggerItemDeletionEvent(Child);
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
+    Child->FCells->SplitAll();
     int position = tree->FlatIndexOf(Child);
     if (position >= 0) tree->FlatDelete(position);
   }
@@ -446,6 +449,21 @@ void TVuXTreeItems::AllocateStorage(int MaxItems) {
   int wanted = (MaxItems + 1279) & ~1279;
   TPyxObjectList& all = FOwner->FAllList;
   if (all.Capacity() < wanted) all.SetCapacity(wanted);
+}
+
+void TVuXTreeItems::RestoreJoins() {
+  TVuXTreeLock lock(FOwner);
+  const int items = Count();
+  for (int row = 0; row < items; ++row) {
+    TVuXTreeCellRow* cells = Item(row)->Cells();
+    for (int col = 0; col < cells->Count(); ++col) {
+      TVuXTreeCell* cell = cells->Cell(col);
+      // Only masters not yet linked to slaves, as a reader leaves them.
+      if (cell->JointCellRole() != jcrMaster || cell->JointCellMaster() != cell) continue;
+      const int rows = cell->JointRowCount(), columns = cell->JointColumnCount();
+      if (items >= row + rows && cells->Count() >= col + columns) cell->Join(rows, columns);
+    }
+  }
 }
 
 void TVuXTreeItems::AllocateStorageInRoot(int MaxItems) { FRoot->AllocateStorage(MaxItems); }

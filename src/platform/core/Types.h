@@ -17,6 +17,8 @@ using Pointer = void*;
 
 using String = QString;
 
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // Line break used by text exports and multi-line texts.
 inline const String sLineBreak = QStringLiteral("\r\n");
 

@@ -288,8 +288,9 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     FillSolid({r.Left, r.Top, r.Right, std::min(r.Bottom, r.Top + w)}, c, rop);
     if (r.Bottom - w > r.Top + w) {
       FillSolid({r.Left, r.Bottom - w, r.Right, r.Bottom}, c, rop);
-      FillSolid({r.Left, r.Top + w, std::min(r.Right, r.Left + w), r.Bottom - w}, c, rop);
-      if (r.Right - w > r.Left + w) FillSolid({r.Right - w, r.Top + w, r.Right, r.Bottom - w}, c, rop);
+      const int leftEnd = std::min(r.Right, r.Left + w);
+      FillSolid({r.Left, r.Top + w, leftEnd, r.Bottom - w}, c, rop);
+      FillSolid({std::max(leftEnd, r.Right - w), r.Top + w, r.Right, r.Bottom - w}, c, rop);
     } else if (r.Bottom > r.Top + w) {
       FillSolid({r.Left, r.Top + w, r.Right, r.Bottom}, c, rop);
     }
@@ -426,10 +427,10 @@ void TCanvas::PenLine(TPoint From, TPoint To) {
     p.drawLine(From.X, From.Y, To.X, To.Y);
     return;
   }
-  StyledLine(Begin(), From, To, c);
+  StyledLine(From, To, c);
 }
 
-void TCanvas::StyledLine(QPainter&, TPoint From, TPoint To, TColorRef Color) {
+void TCanvas::StyledLine(TPoint From, TPoint To, TColorRef Color) {
   const std::vector<int>& pattern = PatternOf(FPen->Style());
   const int rop = FDC.Rop2;
   if (pattern.empty() && (From.X == To.X || From.Y == To.Y)) {

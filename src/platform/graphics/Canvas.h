@@ -16,7 +16,8 @@
 //
 // Painting goes through one QPainter that stays open between calls (opening
 // one per call costs more than most of the calls). FreeHandle closes it, which
-// the owner of the target does before it resizes or hands the target on.
+// the owner of the target does before it resizes, replaces or frees the
+// target (or hands it to another painter).
 
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
@@ -297,7 +298,7 @@ class TCanvas : public TPersistent {
   void FixIsotropic();
   void ShapePen(QPainter& P, bool& HasPen);
   void ShapeBrush(QPainter& P, bool& HasBrush);
-  void StyledLine(QPainter& P, TPoint From, TPoint To, TColorRef Color);
+  void StyledLine(TPoint From, TPoint To, TColorRef Color);
 
   QPaintDevice* FTarget = nullptr;
   QPainter FPainter;

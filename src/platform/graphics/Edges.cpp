@@ -22,7 +22,7 @@ void Shrink(TRect& R, unsigned Sides) {
 }  // namespace
 
 bool DrawEdge(HDC DC, TRect& Rect, unsigned Edge, unsigned Flags) {
-  if (!DC) return false;
+  if (!DC || (Flags & BF_DIAGONAL)) return false;
   TCanvas& c = *DC;
   TRect r = Rect;
   const unsigned sides = Flags & BF_RECT;
@@ -51,11 +51,6 @@ bool DrawEdge(HDC DC, TRect& Rect, unsigned Edge, unsigned Flags) {
       il = GetSysColor(soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW);
       id = GetSysColor(COLOR_3DLIGHT);
     }
-  }
-  if (Flags & BF_DIAGONAL) {
-    // Diagonal edges: one line of each colour from the bottom-left to the top-right.
-    if (outer) c.FillSolid({r.Left, r.Bottom - 1, r.Left + 1, r.Bottom}, ol);
-    return true;
   }
   if (outer) {
     Ring(c, r, ol, od, sides);

@@ -33,7 +33,8 @@ enum : unsigned {
 // Draws the edges Edge on the sides Flags names. Each ring is one pixel: the
 // light colour takes the top row and left column up to the far corners, the
 // dark colour the right column and the bottom row in full. BF_ADJUST shrinks
-// Rect by the rings drawn; BF_MIDDLE fills the inside.
+// Rect by the rings drawn; BF_MIDDLE fills the inside. Diagonal edges
+// (BF_DIAGONAL) are not drawn: the call returns false.
 bool DrawEdge(HDC DC, TRect& Rect, unsigned Edge, unsigned Flags);
 // Draws a check box, radio button, push button or scroll arrow in Rect.
 bool DrawFrameControl(HDC DC, TRect& Rect, unsigned Type, unsigned State);

@@ -296,7 +296,7 @@ void TMetafile::LoadFromStream(TStream& Stream) {
         c.Kind = TMetaRecord::Clip;
         const std::uint32_t cb = r.U32(8);
         if (cb > 0) {
-          const std::uint32_t n = r.U32(12 + 8);
+          const std::uint32_t n = r.U32(24);  // the region header's rectangle count
           r.Need(16 + 32, std::uint64_t(n) * 16);
           QRegion rgn;
           for (std::uint32_t k = 0; k < n; ++k) {

@@ -229,7 +229,7 @@ int DrawTextEx(HDC DC, const String& Text, int Count, TRect& Rect, unsigned Form
       // Prefix marks count for the width here; they hardly ever occur in
       // wrapped text, and counting them errs on the safe side.
       std::vector<QString> wrapped;
-      layout.Wrap(para, box.Width(), !ellipsis, wrapped);
+      layout.Wrap(para, box.Width(), (format & DT_EDITCONTROL) && !ellipsis, wrapped);
       for (const QString& w : wrapped) addLine(w);
     }
   }

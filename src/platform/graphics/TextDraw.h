@@ -17,9 +17,9 @@ enum : unsigned {
 // the DC's font, text colour and background mode.
 //
 // - Lines break at CR LF, LF or CR unless DT_SINGLELINE; DT_WORDBREAK also
-//   breaks between words at the rectangle's width (a word wider than the
-//   rectangle is broken between characters unless an ellipsis flag asks to
-//   shorten it instead).
+//   breaks between words at the rectangle's width. A word wider than the
+//   rectangle stays whole (DT_CALCRECT widens the rectangle to it), is shortened
+//   with an ellipsis flag, or is broken between characters with DT_EDITCONTROL.
 // - DT_CENTER / DT_RIGHT align each line; DT_VCENTER / DT_BOTTOM place a
 //   single line (DT_SINGLELINE) in the rectangle's middle or bottom.
 // - DT_END_ELLIPSIS, DT_WORD_ELLIPSIS and DT_PATH_ELLIPSIS shorten a line

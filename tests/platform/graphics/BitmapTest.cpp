@@ -235,3 +235,19 @@ TEST_F(DrawEffects, StretchDrawScalesByNearestNeighbour) {
   EXPECT_EQ(Row(1, 0, 9, kRed), "####.....");
   EXPECT_EQ(Row(1, 0, 9, kBlue), "....####.");
 }
+
+TEST(BitmapProps, ScanLinesAreBlueGreenRedAlpha) {
+  TBitmap b(3, 2);
+  b.Canvas()->SetPixels(2, 1, TColor(RGB(10, 20, 30)));
+  const Byte* row = static_cast<const TBitmap&>(b).ScanLine(1);
+  EXPECT_EQ(row[8], 30);
+  EXPECT_EQ(row[9], 20);
+  EXPECT_EQ(row[10], 10);
+  EXPECT_EQ(row[11], 255);
+  Byte* w = b.ScanLine(0);
+  w[0] = 0;
+  w[1] = 0;
+  w[2] = 255;
+  EXPECT_EQ(TColorRef(b.Canvas()->Pixels(0, 0)), kRed);
+  EXPECT_THROW(b.ScanLine(2), EInvalidOperation);
+}

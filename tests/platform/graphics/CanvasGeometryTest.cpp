@@ -25,6 +25,10 @@ struct LineCase {
   std::vector<TPoint> Drawn;
 };
 
+void PrintTo(const LineCase& C, std::ostream* Os) {
+  *Os << "(" << C.From.X << "," << C.From.Y << ")-(" << C.To.X << "," << C.To.Y << ")";
+}
+
 class LineToPixels : public PaintTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineToPixels, DrawsEveryPixelButTheLast) {
@@ -182,4 +186,14 @@ TEST_F(CanvasGeometry, PatternBitmapBrushTilesFromTheOrigin) {
   EXPECT_EQ(Row(3, 2, 10, kBlack), "..#.#.#.");  // odd x + y is the foreground
   EXPECT_EQ(Row(4, 2, 10, kBlack), ".#.#.#..");
   C->Brush()->SetBitmap(nullptr);
+}
+
+TEST_F(CanvasGeometry, WidePenOutlinesInsideEvenWhenTheRectangleIsNarrow) {
+  C->Pen()->SetWidth(2);
+  C->Pen()->SetMode(pmNot);  // every pixel exactly once, or it shows
+  C->Brush()->SetStyle(bsClear);
+  C->Rectangle(2, 2, 5, 10);  // 3 wide: the two sides meet
+  EXPECT_EQ(CountOf(kBlack), 3 * 8);
+  C->Rectangle(10, 2, 18, 10);
+  EXPECT_EQ(CountOf(kBlack), 3 * 8 + 8 * 8 - 4 * 4);
 }

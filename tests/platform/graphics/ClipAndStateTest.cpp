@@ -2,6 +2,8 @@
 
 #include "platform/graphics/DeviceContext.h"
 
+#include <thread>
+
 using ClipAndState = PaintTest;
 
 TEST_F(ClipAndState, IntersectAndExcludeLimitDrawing) {
@@ -121,4 +123,31 @@ TEST_F(ClipAndState, MetricModeCountsUpwards) {
   TPoint p{100, 25};
   LPtoDP(C->Handle(), &p, 1);
   EXPECT_EQ(p, Point(96, 6));
+}
+
+TEST_F(ClipAndState, LockKeepsOtherThreadsOut) {
+  C->Lock();
+  C->Lock();
+  EXPECT_EQ(C->LockCount(), 2);
+  bool other = true;
+  std::thread t([&] { other = C->TryLock(); });
+  t.join();
+  EXPECT_FALSE(other);
+  C->Unlock();
+  C->Unlock();
+  std::thread u([&] {
+    other = C->TryLock();
+    if (other) C->Unlock();
+  });
+  u.join();
+  EXPECT_TRUE(other);
+  EXPECT_EQ(C->LockCount(), 0);
+}
+
+TEST_F(ClipAndState, UnbalancedRestoreIsAnAssertionFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(RestoreDC(C->Handle(), -1), "RestoreDC without a matching SaveDC");
+  SaveDC(C->Handle());
+  EXPECT_DEATH(RestoreDC(C->Handle(), 2), "RestoreDC without a matching SaveDC");
+  EXPECT_TRUE(RestoreDC(C->Handle(), 1));
 }

@@ -4,6 +4,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/graphics/PenBrush.h"
 
 TEST(Colors, SystemColoursResolveToTheFixedPalette) {
@@ -152,4 +153,22 @@ TEST(Pens, PropertiesNotify) {
   p.SetStyle(psDot);
   p.SetStyle(psDot);
   EXPECT_EQ(changes, 3);
+}
+
+TEST(Defaults, PublishedOrdinalsStartAtTheirDefaults) {
+  TFont font;
+  TPen pen;
+  TBrush brush;
+  TImageList images(nullptr);
+  for (TObject* o : std::initializer_list<TObject*>{&font, &pen, &brush, &images}) {
+    for (const TPropInfo* p : o->ClassInfo()->Props()) {
+      if (!p->GetOrd || p->Default == NoDefault) continue;
+      EXPECT_EQ(p->GetOrd(o), p->Default) << o->ClassName().toStdString() << "." << p->Name.toStdString();
+    }
+  }
+  EXPECT_EQ(font.Name(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(font.Size(), 8);
+  EXPECT_EQ(GetPropText(&pen, QStringLiteral("Color")), QStringLiteral("clBlack"));
+  EXPECT_EQ(GetPropText(&brush, QStringLiteral("Style")), QStringLiteral("bsSolid"));
+  EXPECT_EQ(GetPropText(&images, QStringLiteral("BkColor")), QStringLiteral("clNone"));
 }

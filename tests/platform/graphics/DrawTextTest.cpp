@@ -39,6 +39,17 @@ TEST_F(DrawTextTest, WordBreakWrapsAtTheRectangleWidth) {
   EXPECT_LE(ink.Bottom, 3 * LineHeight());
 }
 
+TEST_F(DrawTextTest, AWordWiderThanTheRectangleStaysWholeUnlessEditControl) {
+  const String text = QStringLiteral("a extraordinary b");
+  TRect r = Rect(0, 0, 10, 0);
+  EXPECT_EQ(DrawText(C->Handle(), text, -1, r, DT_WORDBREAK | DT_CALCRECT), 3 * LineHeight());
+  EXPECT_EQ(r.Width(), C->TextWidth(QStringLiteral("extraordinary")));
+  r = Rect(0, 0, C->TextWidth(QStringLiteral("extra")), 0);
+  EXPECT_GT(DrawText(C->Handle(), text, -1, r, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT),
+            3 * LineHeight());
+  EXPECT_LE(r.Width(), C->TextWidth(QStringLiteral("extra")));
+}
+
 TEST_F(DrawTextTest, LineBreaksSplitUnlessSingleLine) {
   TRect r = Rect(0, 0, 100, 0);
   EXPECT_EQ(DrawText(C->Handle(), QStringLiteral("a\r\nb\nc\rd"), -1, r, DT_CALCRECT), 4 * LineHeight());
@@ -74,6 +85,8 @@ struct PlaceCase {
   unsigned Flags;
   const char* Name;
 };
+
+void PrintTo(const PlaceCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class DrawTextPlacement : public DrawTextTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -191,4 +204,15 @@ TEST_F(DrawTextTest, BaselineAlignmentPutsTheBaselineAtY) {
   C->TextOut(100, 10, QStringLiteral("HHH"));
   EXPECT_LE(Ink().Right, 100);
   EXPECT_GE(Ink().Right, 98);
+}
+
+TEST_F(DrawTextTest, RightToLeftReadingKeepsTheLineInItsRectangle) {
+  TRect r = Rect(20, 10, 180, 40);
+  // Hebrew letters and digits: the reading order changes, the placement not.
+  const String text = QStringLiteral("\u05D0\u05D1\u05D2 123");
+  DrawText(C->Handle(), text, -1, r, DT_SINGLELINE | DT_RIGHT | DT_RTLREADING);
+  const TRect ink = Ink();
+  EXPECT_FALSE(ink.IsEmpty());
+  EXPECT_LE(ink.Right, 180);
+  EXPECT_GE(ink.Left, 180 - C->TextWidth(text) - 1);
 }

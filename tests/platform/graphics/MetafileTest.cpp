@@ -176,3 +176,23 @@ TEST_F(MetafileTest, DamagedFilesRaise) {
     EXPECT_TRUE(target.Empty());
   }
 }
+
+TEST_F(MetafileTest, ComplexClipsSurviveTheFile) {
+  TMetafile mf;
+  mf.SetWidth(20);
+  mf.SetHeight(20);
+  {
+    TMetafileCanvas mc(&mf, nullptr);
+    ExcludeClipRect(mc.Handle(), 5, 5, 10, 10);  // a region of several rectangles
+    mc.Brush()->SetColor(clRed);
+    mc.FillRect(Rect(0, 0, 20, 20));
+  }
+  TMemoryStream s;
+  mf.SaveToStream(s);
+  s.SetPosition(0);
+  TMetafile back;
+  back.LoadFromStream(s);
+  C->Draw(0, 0, &back);
+  EXPECT_EQ(CountOf(kRed), 400 - 25);
+  EXPECT_EQ(Px(7, 7), kWhite);
+}
