@@ -105,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
       R.MouseMoveTransfer({}, P, P / 2, TRect(0, 0, 96, 64));
     }
     R.ClickTransfer(5, 5, TRect(0, 0, 96, 64));
-    Word Key = HTML_VK_TAB;
+    Word Key = VK_TAB;
     R.KeyDownTransfer(Key, {});
-    Key = HTML_VK_SPACE;
+    Key = VK_SPACE;
     R.KeyDownTransfer(Key, {});
   }
   const String Runs = RunTexts(*D);

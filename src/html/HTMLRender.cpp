@@ -4,6 +4,8 @@
 #include "html/HTMLHitTest.h"
 #include "html/HTMLLayout.h"
 #include "html/HTMLParser.h"
+#include "html/HTMLWindowHost.h"
+#include "platform/controls/VuHook.h"
 #include "platform/graphics/Bitmap.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@ TPyxHTMLRender::TPyxHTMLRender()
 }
 
 TPyxHTMLRender::~TPyxHTMLRender() {
+  FHook.reset();
   FInternalData.reset();
   for (TPyxHTMLData* D : FBound) D->BindRender(nullptr);
 }
@@ -44,6 +47,50 @@ void TPyxHTMLRender::Bind(TPyxHTMLData* AData) {
   if (AData->Render()) AData->Render()->DataGone(AData);
   AData->BindRender(this);
   FBound.push_back(AData);
+}
+
+TControl* TPyxHTMLRender::Control() const { return FWindowHost ? FWindowHost->Control() : nullptr; }
+
+void TPyxHTMLRender::SetControl(TControl* Value) {
+  if (Value == Control()) return;
+  if (FControlHost == FWindowHost.get()) FControlHost = nullptr;
+  FHook.reset();
+  FWindowHost.reset();
+  if (!Value) return;
+  FWindowHost = std::make_unique<THTMLWindowHost>(Value);
+  if (!FControlHost) FControlHost = FWindowHost.get();
+  FHook = std::make_unique<TVuHook>(nullptr);
+  FHook->OnBeforeProcess = [this](TObject*, TMessage& Msg, bool& Handled) { HookMessage(Msg, Handled); };
+  FHook->SetControl(Value);
+  FHook->SetActive(true);
+}
+
+void TPyxHTMLRender::HookMessage(TMessage& Msg, bool& Handled) {
+  if (!FData) return;
+  const TRect& R = FData->Rect();
+  switch (Msg.Msg) {
+    case WM_KEYDOWN: {
+      TWMKey Key(Msg);
+      Word Code = Key.CharCode();
+      KeyDownTransfer(Code, KeyDataToShiftState(Key.KeyData()));
+      // A key the text used goes no further (Tab moving among the links).
+      if (Code == 0) Handled = true;
+      break;
+    }
+    case WM_MOUSEMOVE: {
+      TWMMouse Mouse(Msg);
+      if (R.Contains(Mouse.Pos())) MouseMoveTransfer(KeysToShiftState(Mouse.Keys()), Mouse.XPos(), Mouse.YPos(), R);
+      else FData->SetActiveItem(nullptr);
+      break;
+    }
+    case WM_LBUTTONUP: {
+      TWMMouse Mouse(Msg);
+      if (R.Contains(Mouse.Pos())) ClickTransfer(Mouse.XPos(), Mouse.YPos(), R);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void TPyxHTMLRender::SetDC(HDC DC) { FMeasurer.SetCanvas(DC ? DC : FMeasureBitmap->Canvas()); }
@@ -217,7 +264,7 @@ void TPyxHTMLRender::Toggle(TPyxHTMLInputItem* Input) {
   if (OnInputItemChecked) OnInputItemChecked(this, Input);
 }
 
-void TPyxHTMLRender::MouseMoveTransfer(THTMLShiftState Shift, int X, int Y, const TRect& R) {
+void TPyxHTMLRender::MouseMoveTransfer(TShiftState Shift, int X, int Y, const TRect& R) {
   if (!FData) return;
   TPyxHTMLItem* Item = HTMLItemAt(*FData, {X, Y}, FData->SrcPoint(), R);
   FData->SetActiveItem(Item && Item->FItemType == hitInput ? static_cast<TPyxHTMLInputItem*>(Item) : nullptr);
@@ -238,17 +285,18 @@ void TPyxHTMLRender::ClickTransfer(int X, int Y, const TRect& R) {
   }
 }
 
-void TPyxHTMLRender::KeyDownTransfer(Word& Key, THTMLShiftState Shift) {
+void TPyxHTMLRender::KeyDownTransfer(Word& Key, TShiftState Shift) {
   if (!FData) return;
-  if (Key == HTML_VK_TAB) {
-    if (Shift.Contains(hssShift)) SelectPrevSuitableItem();
+  if (Key == VK_TAB) {
+    if (Shift.Contains(ssShift)) SelectPrevSuitableItem();
     else SelectNextSuitableItem();
-    Key = 0;
+    // Past the last item the key goes on, so that focus can leave the text.
+    if (FData->SelectedItem()) Key = 0;
     Change();
     return;
   }
   TPyxHTMLItem* Sel = FData->SelectedItem();
-  if (Key == HTML_VK_SPACE && Sel && Sel->FItemType == hitInput) {
+  if (Key == VK_SPACE && Sel && Sel->FItemType == hitInput) {
     Toggle(static_cast<TPyxHTMLInputItem*>(Sel));
     Key = 0;
     Change();

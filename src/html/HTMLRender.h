@@ -7,6 +7,10 @@
 #include "html/HTMLMeasurer.h"
 
 class TBitmap;
+class TControl;
+class TVuHook;
+class THTMLWindowHost;
+struct TMessage;
 
 class TPyxHTMLRender : public TObject {
  public:
@@ -23,8 +27,13 @@ class TPyxHTMLRender : public TObject {
   void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
   bool LinkSelect() const { return FLinkSelect; }
   void SetLinkSelect(bool Value) { FLinkSelect = Value; }
-  // The window embedded controls live in; without one the "control" tag
-  // creates nothing.
+  // The control the renderer draws for: embedded controls become its
+  // children, and its key-down, mouse-move and left-button-up messages
+  // reach the renderer through a message hook (within the data's Rect).
+  TControl* Control() const;
+  void SetControl(TControl* Value);
+  // Where embedded controls live: the host made for Control, or one the
+  // owner supplies; without a host the "control" tag creates nothing.
   THTMLControlHost* ControlHost() const { return FControlHost; }
   void SetControlHost(THTMLControlHost* Value) { FControlHost = Value; }
 
@@ -40,9 +49,9 @@ class TPyxHTMLRender : public TObject {
   void SelectNextSuitableItem();
   void SelectPrevSuitableItem();
   TPyxHTMLInputItem* FindInputItemByName(const String& AName, TPyxHTMLInputItem* FindFrom);
-  void MouseMoveTransfer(THTMLShiftState Shift, int X, int Y, const TRect& R);
+  void MouseMoveTransfer(TShiftState Shift, int X, int Y, const TRect& R);
   void ClickTransfer(int X, int Y, const TRect& R);
-  void KeyDownTransfer(Word& Key, THTMLShiftState Shift);
+  void KeyDownTransfer(Word& Key, TShiftState Shift);
   String AsText();
   void SetDC(HDC DC);
 
@@ -68,6 +77,7 @@ class TPyxHTMLRender : public TObject {
   void SelectStep(int Direction, bool LinksOnly);
   void Toggle(TPyxHTMLInputItem* Input);
   void PlaceControl(TPyxHTMLControlItem& Item, int X, int Y);
+  void HookMessage(TMessage& Msg, bool& Handled);
 
   std::unique_ptr<TBitmap> FMeasureBitmap;
   std::unique_ptr<TBitmap> FBuffer;
@@ -78,4 +88,6 @@ class TPyxHTMLRender : public TObject {
   bool FDoubleBuffered = true;
   bool FLinkSelect = false;
   THTMLControlHost* FControlHost = nullptr;
+  std::unique_ptr<THTMLWindowHost> FWindowHost;
+  std::unique_ptr<TVuHook> FHook;
 };

@@ -2,6 +2,8 @@
 // Shared vocabulary of the HTML text renderer: item kinds, the event types
 // its owner binds to, and the limits that keep hostile texts harmless.
 
+#include "platform/controls/ControlTypes.h"
+#include "platform/controls/VirtualKeys.h"
 #include "platform/core/Set.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/Colors.h"
@@ -21,14 +23,6 @@ enum TPyxHTMLItemType {
 };
 
 enum TPyxHTMLInputType { itCheckBox, itRadioButton };
-
-// Stand-in for the window layer's shift state (same ordinals), used by the
-// input transfer calls until the renderer is wired to real controls.
-enum THTMLShiftFlag { hssShift, hssAlt, hssCtrl, hssLeft, hssRight, hssMiddle, hssDouble };
-using THTMLShiftState = TSet<THTMLShiftFlag>;
-
-// Key codes the renderer reacts to.
-enum : Word { HTML_VK_TAB = 0x09, HTML_VK_SPACE = 0x20 };
 
 // Supplies a bitmap; the handler keeps ownership, the renderer takes a copy.
 using TVuHTMLImageNeededEvent =

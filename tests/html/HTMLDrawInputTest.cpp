@@ -123,12 +123,13 @@ TEST_F(HTMLFixture, ClicksToggleInputsAndRadioGroupsStayExclusive) {
 
 TEST_F(HTMLFixture, TabWalksLinksInputsAndLeavesAtTheEnd) {
   Prepare(QStringLiteral("<a href=1>a</a> <input type=checkbox> <a href=2>b</a>"));
-  Word Key = HTML_VK_TAB;
+  Word Key = VK_TAB;
   std::vector<TPyxHTMLItem*> Order;
   for (int i = 0; i < 4; ++i) {
-    Key = HTML_VK_TAB;
+    Key = VK_TAB;
     R.KeyDownTransfer(Key, {});
-    EXPECT_EQ(Key, 0);
+    // Past the last item the key goes on, so that focus can leave the text.
+    EXPECT_EQ(Key, i < 3 ? 0 : VK_TAB) << i;
     Order.push_back(R.Data()->SelectedItem());
   }
   ASSERT_EQ(Order.size(), 4u);
@@ -136,13 +137,13 @@ TEST_F(HTMLFixture, TabWalksLinksInputsAndLeavesAtTheEnd) {
   EXPECT_EQ(Order[1]->FItemType, hitInput);
   EXPECT_EQ(Order[2]->FLinkRef, QStringLiteral("2"));
   EXPECT_EQ(Order[3], nullptr);
-  Key = HTML_VK_TAB;
-  R.KeyDownTransfer(Key, {hssShift});
+  Key = VK_TAB;
+  R.KeyDownTransfer(Key, {ssShift});
   EXPECT_EQ(R.Data()->SelectedItem(), Order[2]);
   R.SelectPrevLink();
   EXPECT_EQ(R.Data()->SelectedItem(), Order[0]);
   R.Data()->SetSelectedItem(Order[1]);
-  Key = HTML_VK_SPACE;
+  Key = VK_SPACE;
   R.KeyDownTransfer(Key, {});
   EXPECT_TRUE(static_cast<TPyxHTMLInputItem*>(Order[1])->Checked());
 }

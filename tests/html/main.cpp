@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
-// Painting text and querying fonts needs a GUI application; the offscreen
-// platform keeps the tests independent of a display.
+// Fonts and painting need a GUI application, embedded controls a widget
+// application; the offscreen platform keeps the tests off any display.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
