@@ -38,7 +38,17 @@ TPyxHTMLControlItem::TPyxHTMLControlItem(TPyxHTMLData* AOwner)
     : TPyxHTMLItem(AOwner, hitControl), FControlPropList(std::make_unique<TStringList>()) {}
 
 TPyxHTMLControlItem::~TPyxHTMLControlItem() {
+  if (FControlLife.expired()) {
+    // Freed already by the window that held it.
+    (void)FControl.release();
+    return;
+  }
   if (FControl && FControlHook) FControlHook(FControl.get());
+}
+
+void TPyxHTMLControlItem::SetControl(std::unique_ptr<TObject> Value) {
+  FControlLife = Value ? Value->LifeToken() : std::weak_ptr<void>();
+  FControl = std::move(Value);
 }
 
 String TPyxHTMLControlItem::MarkUp() const {

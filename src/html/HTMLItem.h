@@ -121,12 +121,15 @@ class TPyxHTMLControlItem : public TPyxHTMLItem {
  public:
   explicit TPyxHTMLControlItem(TPyxHTMLData* AOwner);
   ~TPyxHTMLControlItem() override;
-  TObject* Control() const { return FControl.get(); }
+  // nullptr once the control is gone (its parent window frees it with itself).
+  TObject* Control() const { return FControlLife.expired() ? nullptr : FControl.get(); }
+  void SetControl(std::unique_ptr<TObject> Value);
   String MarkUp() const;
 
   String FControlClass;
   std::unique_ptr<TStringList> FControlPropList;
   std::unique_ptr<TObject> FControl;
+  std::weak_ptr<void> FControlLife;
   // Told when the control goes, so that the host can release it first.
   std::function<void(TObject*)> FControlHook;
 };

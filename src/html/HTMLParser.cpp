@@ -581,7 +581,12 @@ void THTMLParser::ControlTag(const TStringList& Params) {
   THTMLControlHost* Host = FRender.ControlHost();
   const TClassInfo* Class = FindHTMLControlClass(AttrValue(Params, QStringLiteral("vclclass")));
   if (!Host || !Class) return;
-  std::unique_ptr<TObject> Control = Host->CreateControl(Class);
+  std::unique_ptr<TObject> Control;
+  try {
+    Control = Host->CreateControl(Class);
+  } catch (...) {
+    // A control that cannot be made is left out; the rest of the text stays.
+  }
   if (!Control) return;
   BeforeContent();
   FlushRun();
@@ -590,7 +595,7 @@ void THTMLParser::ControlTag(const TStringList& Params) {
   Item->FControlClass = Class->Name();
   Item->FControlPropList->Assign(const_cast<TStringList*>(&Params));
   TObject* C = Control.get();
-  Item->FControl = std::move(Control);
+  Item->SetControl(std::move(Control));
   Item->FControlHook = [Host](TObject* Gone) { Host->ReleaseControl(Gone); };
   const TSize Size = Host->ControlSize(C);
   Item->FWidth = Clamp(Size.cx);

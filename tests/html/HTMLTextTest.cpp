@@ -7,6 +7,8 @@ struct TextCase {
   const char16_t* Html;
   const char16_t* Text;
 };
+// Shows the case's text in test output instead of its bytes.
+void PrintTo(const TextCase& C, std::ostream* Os) { *Os << String::fromUtf16(C.Html).toStdString(); }
 }  // namespace
 
 // One table of references and one of the plain-text forms of the tags.

@@ -77,11 +77,15 @@ TEST_F(HTMLWindowTest, TheHookPassesClicksMovesAndKeys) {
   EXPECT_FALSE(Box->Checked());
 }
 
-TEST_F(HTMLWindowTest, ControlsGoneBeforeTheRendererAreLetGo) {
-  Prepare(QStringLiteral("<control vclclass=TFakeEdit>"));
-  R.Data()->ClearArray();
+TEST_F(HTMLWindowTest, ControlsGoneWithTheirWindowAreLetGo) {
+  TPyxHTMLData& Old = Prepare(QStringLiteral("<control vclclass=TFakeEdit>"));
+  auto* Item = static_cast<TPyxHTMLControlItem*>(Old.GetItem(2));
+  ASSERT_NE(Item->Control(), nullptr);
+  // The form frees its children; the item must not free its control again.
   Form.reset();
+  EXPECT_EQ(Item->Control(), nullptr);
   EXPECT_EQ(R.Control(), nullptr);
+  R.DrawText(Target.Canvas(), {0, 0}, TRect(0, 0, 300, 200), clNone);
   // Without its window the text makes no control and draws as before.
   TPyxHTMLData& D = Prepare(QStringLiteral("x<control vclclass=TFakeEdit>"));
   EXPECT_EQ(D.ItemCount(), 2);
