@@ -2,6 +2,7 @@
 
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
+#include "html/HTMLRender.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -22,6 +23,7 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FAImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
   FView = CreateView();
   FView->SetParent(this);
+  FRenderer = std::make_unique<TPyxHTMLRender>();
   FLineHeight = DefaultLineHeight();
   FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
   SetTabStop(true);
@@ -33,6 +35,7 @@ TCustomVuXTree::~TCustomVuXTree() {
   // before the component machinery would free it, so no handler of the
   // items ever meets a freed view.
   FItems.reset();
+  FRenderer.reset();
   for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
     SetImageList(*list, nullptr, false);
   delete std::exchange(FView, nullptr);
@@ -179,6 +182,29 @@ void TCustomVuXTree::ImageListChanged() {
   if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
   FView->FRangeUpdate = true;
   FUpdated = true;
+}
+
+void TCustomVuXTree::SetLinkColor(TColor Value) {
+  if (FLinkColor == Value) return;
+  FLinkColor = Value;
+  ReRenderAllHTMLItems();
+  FView->Invalidate();
+}
+
+void TCustomVuXTree::SetLinkStyle(TFontStyles Value) {
+  if (FLinkStyle == Value) return;
+  FLinkStyle = Value;
+  ReRenderAllHTMLItems();
+  FView->Invalidate();
+}
+
+void TCustomVuXTree::ReRenderAllHTMLItems() {
+  for (int i = 0; i < FAllList.Count(); ++i) {
+    auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
+    if (!item->IsHTML()) continue;
+    if (FShowColumns) item->ReRenderAllTexts();
+    else item->ReRenderMainText();
+  }
 }
 
 void TCustomVuXTree::Notification(TComponent* AComponent, TOperation Operation) {

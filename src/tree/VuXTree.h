@@ -21,6 +21,7 @@
 
 class TVuXTreeCell;
 class TVuXCustomTreeCell;
+class TPyxHTMLRender;
 using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
                                                  TVuXTreeCell* Cell, TItemChangeMode Mode)>;
 using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
@@ -115,6 +116,16 @@ class TCustomVuXTree : public TVuTreeAncestor {
   };
   TItemLook& Look() { return FLook; }
   const TItemLook& Look() const { return FLook; }
+  // --- HTML texts --------------------------------------------------------------------------
+  // The renderer of HTML item and cell texts; the tree owns it, the view uses it.
+  TPyxHTMLRender* HTMLRender() const { return FRenderer.get(); }
+  TColor LinkColor() const { return FLinkColor; }
+  void SetLinkColor(TColor Value);
+  TFontStyles LinkStyle() const { return FLinkStyle; }
+  void SetLinkStyle(TFontStyles Value);
+  // Parses the texts of every HTML item again (after font or link changes).
+  void ReRenderAllHTMLItems();
+
   // --- Image lists (referenced, dropped through free-notification) -----------------------
   TCustomImageList* Images() const { return FImages; }
   void SetImages(TCustomImageList* Value) { SetImageList(FImages, Value, true); }
@@ -303,6 +314,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
   std::unique_ptr<TVuXCellStyle> FCellStyle;
+  std::unique_ptr<TPyxHTMLRender> FRenderer;
+  TColor FLinkColor = clBlue;
+  TFontStyles FLinkStyle{fsUnderline};
   TCustomImageList* FImages = nullptr;
   TCustomImageList* FImages2 = nullptr;
   TCustomImageList* FAlphaForImages = nullptr;

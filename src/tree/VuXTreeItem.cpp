@@ -31,7 +31,7 @@ TVuXTreeItem::~TVuXTreeItem() {
     delete FStaticData->FCellStyle;
   }
   delete FStaticDataEx;
-  delete FHTMLDataArray;
+  FreeHTMLData();
 }
 
 TVuXTreeCell* TVuXTreeItem::CreateCell() { return new TVuXTreeCell(this); }

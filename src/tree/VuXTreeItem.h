@@ -20,6 +20,7 @@ class TVuXTreeCellRow;
 class TVuXTreeCell;
 class TVuXCustomTreeCell;
 class TVuXCellStyle;
+class TPyxHTMLData;
 
 class TVuXTreeItem : public TPersistent {
  public:
@@ -140,6 +141,13 @@ class TVuXTreeItem : public TPersistent {
   void SelectCells(bool Value);
   bool IsHTML() const { return (FBoolData & ibIsHTML) != 0; }
   void SetIsHTML(bool Value);
+  // Rendered HTML texts: per column, or the main text when the main column
+  // has no cell. A text is HTML only when it begins with "<html>".
+  void ReRenderMainText();
+  void ReRenderCellText(int ColNum);
+  void ReRenderAllTexts();
+  TPyxHTMLData* HTMLData(int Column) const;
+  TPyxHTMLData* MainHTMLData() const { return FHTMLData; }
 
   // --- Heights and text layout ---------------------------------------------------------------
   bool OwnerHeight() const { return (FBoolData & ibOwnerHeight) != 0; }
@@ -243,6 +251,12 @@ class TVuXTreeItem : public TPersistent {
 
   TVuXCellStyle* FVirtStyle = nullptr;
   TPyxArray* FHTMLDataArray = nullptr;
+  TPyxHTMLData* FHTMLData = nullptr;
+  void CreateHTMLDataArray();
+  void FreeHTMLData();
+  // Renders Text into Data (created when absent) with the item's defaults.
+  void RenderText(const String& Text, int Column, TPyxHTMLData*& Data);
+  int HTMLMaxWidth(int Column) const;
   Pointer FData = nullptr;
   Integer FTag = 0;
   TObject* FObject = nullptr;

@@ -53,6 +53,7 @@ void TVuXTreeItem::SetText(const String& Value) {
       FOwner->ColumnResize();
       if (FOwner->UpdateCount() == 1 &&
           ((Multiline() && FOwner->AdjustMultilineHeight()) || IsHTML())) {
+        ReRenderMainText();
         FComplexHeight |= kHeightCacheMask;
         FOwner->SetRelayoutFlags();
       }
@@ -86,7 +87,14 @@ void TVuXTreeItem::SetIsHTML(bool Value) {
   if (IsHTML() == Value) return;
   SetHeightFlags(Value ? FBoolData | ibIsHTML : FBoolData & ~ibIsHTML);
   FComplexHeight |= kHeightCacheMask;
-  if (Value) SetHintIsHTML(true);
+  if (Value) {
+    SetHintIsHTML(true);
+    CreateHTMLDataArray();
+    if (FOwner && FOwner->ShowColumns()) ReRenderAllTexts();
+    else ReRenderMainText();
+  } else {
+    FreeHTMLData();
+  }
   if (!FOwner || FOwner->IsDestroying()) return;
   TVuXTreeLock lock(FOwner);
   FOwner->View()->FHRange = -1;

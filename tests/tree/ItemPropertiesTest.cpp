@@ -218,3 +218,29 @@ TEST_F(TreeTest, ANewItemHasTheDocumentedDefaults) {
 }
 
 }  // namespace
+
+#include "html/HTMLData.h"
+
+namespace {
+
+TEST_F(TreeTest, HTMLTextsAreRenderedOnlyWithThePrefixAndTheFlag) {
+  TVuXTreeItem* a = Add(nullptr, "<HTML><b>bold</b>");
+  TVuXTreeItem* b = Add(nullptr, "plain <b>text</b>");
+  EXPECT_EQ(a->HTMLData(0), nullptr);  // not an HTML item yet
+  a->SetIsHTML(true);
+  b->SetIsHTML(true);
+  ASSERT_NE(a->HTMLData(0), nullptr);
+  EXPECT_GT(a->HTMLData(0)->ItemCount(), 0);
+  EXPECT_TRUE(a->HintIsHTML());
+  EXPECT_EQ(b->HTMLData(0), nullptr);  // no prefix: painted as plain text
+  a->SetText(QStringLiteral("<html>two <i>runs</i>"));
+  ASSERT_NE(a->HTMLData(0), nullptr);
+  EXPECT_EQ(a->HTMLData(0)->DefaultColor(), Tree.Look().TextColor);
+  Tree.SetLinkColor(clRed);
+  EXPECT_EQ(a->HTMLData(0)->LinkColor(), clRed);
+  a->SetIsHTML(false);
+  EXPECT_EQ(a->HTMLData(0), nullptr);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), 1);  // b is still HTML
+}
+
+}  // namespace
