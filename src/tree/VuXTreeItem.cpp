@@ -45,6 +45,12 @@ void TVuXTreeItem::AllocStaticDataEx() {
   }
 }
 
+std::unique_ptr<TVuXTreeItemStaticDataEx> TVuXTreeItem::TakeStaticDataEx() {
+  std::unique_ptr<TVuXTreeItemStaticDataEx> data(std::exchange(FStaticDataEx, nullptr));
+  if (data) data->ItemRef = nullptr;
+  return data;
+}
+
 void TVuXTreeItem::CreateChildrenList() {
   if (!FChildren) FChildren = new TPyxObjectList;
 }

@@ -194,6 +194,9 @@ class TVuXTreeItem : public TPersistent {
   void SetBoolDataBit(Cardinal Mask, bool Value);
   TVuXTreeItemStaticData* StaticData() const { return FStaticData; }
   TVuXTreeItemStaticDataEx* StaticDataEx() const { return FStaticDataEx; }
+  // Hands the flags and image data to the virtual-mode cache, which lends
+  // such objects to the items on screen; the item reads defaults meanwhile.
+  std::unique_ptr<TVuXTreeItemStaticDataEx> TakeStaticDataEx();
   // Read: the flag, or true in virtual mode outside design time.
   bool UseOwnStyle() const;
   void SetUseOwnStyle(bool Value);

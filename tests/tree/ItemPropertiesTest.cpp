@@ -244,3 +244,38 @@ TEST_F(TreeTest, HTMLTextsAreRenderedOnlyWithThePrefixAndTheFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without its flags-and-images object an item reads the documented defaults
+// and ignores writes to what that object keeps.
+TEST_F(TreeTest, AnItemWithoutStaticDataReadsDefaultsAndIgnoresWrites) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  a->SetIsHTML(true);
+  auto data = a->TakeStaticDataEx();
+  ASSERT_NE(data, nullptr);
+  struct Case {
+    const char* Name;
+    bool Value, Expected;
+  };
+  const Case flags[] = {
+      {"AllowEdit", a->AllowEdit(), true},       {"DrawHLine", a->DrawHLine(), false},
+      {"ForceButtons", a->ForceButtons(), false}, {"SuppressButtons", a->SuppressButtons(), false},
+      {"SuppressLines", a->SuppressLines(), false}, {"ShowCheckBox", a->ShowCheckBox(), false},
+      {"CheckBoxEnabled", a->CheckBoxEnabled(), false}, {"Checked", a->Checked(), false},
+      {"HintIsHTML follows IsHTML", a->HintIsHTML(), true},
+  };
+  for (const Case& c : flags) EXPECT_EQ(c.Value, c.Expected) << c.Name;
+  EXPECT_EQ(a->CheckBoxType(), ectCheckBox);
+  EXPECT_EQ(a->CheckBoxState(), cbUnchecked);
+  EXPECT_EQ(a->IndentAdjust(), 0);
+  for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(a->ImageIndex(slot), -1) << slot;
+  a->SetChecked(true);
+  a->SetImageIndex(0, 3);
+  a->SetIndentAdjust(4);
+  EXPECT_FALSE(a->Checked());
+  EXPECT_EQ(a->ImageIndex(0), -1);
+  EXPECT_EQ(a->IndentAdjust(), 0);
+}
+
+}  // namespace
