@@ -24,6 +24,8 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FView = CreateView();
   FView->SetParent(this);
   FRenderer = std::make_unique<TPyxHTMLRender>();
+  // Controls embedded in HTML texts live in the view.
+  FRenderer->SetControl(FView);
   FLineHeight = DefaultLineHeight();
   FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
   SetTabStop(true);

@@ -21,6 +21,7 @@ class TVuXTreeCell;
 class TVuXCustomTreeCell;
 class TVuXCellStyle;
 class TPyxHTMLData;
+class TControl;
 
 class TVuXTreeItem : public TPersistent {
  public:
@@ -148,6 +149,10 @@ class TVuXTreeItem : public TPersistent {
   void ReRenderAllTexts();
   TPyxHTMLData* HTMLData(int Column) const;
   TPyxHTMLData* MainHTMLData() const { return FHTMLData; }
+  // The first control of the item's HTML texts with that name (nil when none
+  // or not HTML), and hiding all of them.
+  TControl* GetHTMLControlByName(const String& AControlName) const;
+  void HideHTMLControls();
 
   // --- Heights and text layout ---------------------------------------------------------------
   bool OwnerHeight() const { return (FBoolData & ibOwnerHeight) != 0; }

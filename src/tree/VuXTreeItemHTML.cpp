@@ -6,6 +6,8 @@
 #include "cells/VuXTreeCell.h"
 #include "containers/PyxArray.h"
 #include "html/HTMLData.h"
+#include "html/HTMLItem.h"
+#include "platform/controls/Control.h"
 #include "html/HTMLRender.h"
 #include "tree/VuXTree.h"
 #include "tree/VuXTreeItem.h"
@@ -26,6 +28,44 @@ bool Loading(const TCustomVuXTree* Tree) {
 }
 
 }  // namespace
+
+namespace {
+// Calls Visit for every control of the item's rendered texts, main text first
+// and then in column order, until Visit returns true.
+template <typename F>
+void ForEachHTMLControl(TPyxHTMLData* Main, TPyxArray* Columns, F&& Visit) {
+  auto visitData = [&](TPyxHTMLData* data) {
+    if (!data) return false;
+    for (int i = 1; i <= data->ItemCount(); ++i)  // items count from 1
+      if (auto* item = dynamic_cast<TPyxHTMLControlItem*>(data->GetItem(i)))
+        if (auto* control = dynamic_cast<TControl*>(item->Control()))
+          if (Visit(control)) return true;
+    return false;
+  };
+  if (visitData(Main)) return;
+  if (Columns)
+    for (int c = 0; c < Columns->Count(); ++c)
+      if (visitData(static_cast<TPyxHTMLData*>(Columns->Get(c)))) return;
+}
+}  // namespace
+
+TControl* TVuXTreeItem::GetHTMLControlByName(const String& AControlName) const {
+  if (!IsHTML()) return nullptr;
+  TControl* found = nullptr;
+  ForEachHTMLControl(FHTMLData, FHTMLDataArray, [&](TControl* control) {
+    if (control->Name() != AControlName) return false;
+    found = control;
+    return true;
+  });
+  return found;
+}
+
+void TVuXTreeItem::HideHTMLControls() {
+  ForEachHTMLControl(FHTMLData, FHTMLDataArray, [](TControl* control) {
+    control->SetVisible(false);
+    return false;
+  });
+}
 
 void TVuXTreeItem::CreateHTMLDataArray() {
   if (FHTMLDataArray) return;

@@ -279,3 +279,25 @@ TEST_F(TreeTest, AnItemWithoutStaticDataReadsDefaultsAndIgnoresWrites) {
 }
 
 }  // namespace
+
+#include "html/HTMLControlHost.h"
+#include "platform/controls/CustomControl.h"
+
+namespace {
+
+TEST_F(TreeTest, ControlsOfHTMLTextsAreFoundByNameAndHidden) {
+  RegisterClass(TCustomControl::StaticClassInfo());
+  RegisterHTMLControlClass(TCustomControl::StaticClassInfo());
+  TVuXTreeItem* a = Add(nullptr, "<html>x<control vclclass=TCustomControl name=Box1>");
+  EXPECT_EQ(a->GetHTMLControlByName(QStringLiteral("Box1")), nullptr);  // not HTML yet
+  a->SetIsHTML(true);
+  TControl* box = a->GetHTMLControlByName(QStringLiteral("Box1"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(a->GetHTMLControlByName(QStringLiteral("box1")), nullptr);  // names match exactly
+  box->SetVisible(true);
+  a->HideHTMLControls();
+  EXPECT_FALSE(box->Visible());
+  UnRegisterHTMLControlClass(TCustomControl::StaticClassInfo());
+}
+
+}  // namespace
