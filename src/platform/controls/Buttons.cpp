@@ -33,7 +33,8 @@ VU_IMPLEMENT_CLASS(TRadioButton, TButtonControl, b) {
 
 // --- TButtonControl ------------------------------------------------------------
 
-TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+TButtonControl::TButtonControl(TComponent* AOwner)
+    : TWinControl(AOwner), FActionLink([this](TAction* A) { ActionChanged(A); }) {
   // The native button decides what a click is.
   FControlStyle = {csSetCaption, csDoubleClicks};
   SetTabStop(true);
@@ -58,7 +59,17 @@ void TButtonControl::SetText(const String& Value) {
   if (FButton) FButton->setText(Value);
 }
 
-void TButtonControl::Click() { TWinControl::Click(); }
+void TButtonControl::Click() {
+  if (OnClick) OnClick(this);
+  else FActionLink.Execute();
+}
+
+void TButtonControl::ActionChanged(TAction* A) {
+  SetCaption(A->Caption());
+  SetHint(A->Hint());
+  SetEnabled(A->Enabled());
+  SetVisible(A->Visible());
+}
 
 // --- TButton -----------------------------------------------------------------------
 
@@ -96,6 +107,13 @@ void TCheckBox::SetState(TCheckBoxState Value) {
 
 void TCheckBox::SetAllowGrayed(bool Value) {
   FAllowGrayed = Value;
+  PushState();
+}
+
+void TCheckBox::ActionChanged(TAction* A) {
+  TButtonControl::ActionChanged(A);
+  // Following the action is no click.
+  FState = A->Checked() ? cbChecked : cbUnchecked;
   PushState();
 }
 

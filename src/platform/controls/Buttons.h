@@ -7,6 +7,7 @@
 // Setting Checked or State in code fires OnClick, as a user's click does,
 // except while the component is loading.
 
+#include "platform/controls/ActnList.h"
 #include "platform/controls/StdTypes.h"
 #include "platform/controls/WinControl.h"
 
@@ -20,10 +21,16 @@ class TButtonControl : public TWinControl {
   explicit TButtonControl(TComponent* AOwner);
   void SetText(const String& Value) override;
   QAbstractButton* NativeButton() const { return FButton; }
-  // The user's click (a press and release of the native button, or Space).
+  // The user's click (a press and release of the native button, or Space):
+  // OnClick when assigned, else the linked action.
   void Click() override;
+  // The action's caption, hint, enabled and visible state (and a check
+  // box's checked state) follow the action.
+  TAction* Action() const { return FActionLink.Action(); }
+  void SetAction(TAction* Value) { FActionLink.SetAction(Value); }
 
  protected:
+  virtual void ActionChanged(TAction* A);
   virtual QAbstractButton* MakeButton() = 0;
   // Pushes the state of the control to the native button.
   virtual void PushState() {}
@@ -32,6 +39,7 @@ class TButtonControl : public TWinControl {
   void CreateWindowDone() override;
   void DestroyWnd() override;
   QAbstractButton* FButton = nullptr;
+  TActionLink FActionLink;
 };
 
 class TButton : public TButtonControl {
@@ -72,6 +80,7 @@ class TCheckBox : public TButtonControl {
   QAbstractButton* MakeButton() override;
   void PushState() override;
   void NativeClicked() override;
+  void ActionChanged(TAction* A) override;
 
  private:
   TCheckBoxState FState = cbUnchecked;
