@@ -29,9 +29,7 @@ void TLabel::Paint() {
   if (!c) return;
   TRect r = ClientRect();
   if (!FTransparent) {
-    c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Color());
-    c->FillRect(r);
+    FillSolid(c, r, Color());
   }
   c->Brush()->SetStyle(bsClear);
   c->Font()->Assign(Font());

@@ -136,9 +136,7 @@ void TGroupBox::SetText(const String& Value) {
 void TGroupBox::Paint() {
   TCanvas* c = Canvas();
   TRect r = ClientRect();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(r);
+  FillSolid(c, r, Color());
   c->Font()->Assign(Font());
   TRect text(8, 0, 0, 0);
   DrawText(c, Caption(), -1, text, DT_CALCRECT | DT_SINGLELINE);

@@ -1,4 +1,5 @@
 #include "platform/controls/ScrollBox.h"
+#include "platform/controls/StdTypes.h"
 
 #include "platform/graphics/Canvas.h"
 
@@ -128,7 +129,5 @@ void TScrollBox::Dispatch(TMessage& Message) {
 
 void TScrollBox::Paint() {
   TCanvas* c = Canvas();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(ClientRect());
+  FillSolid(c, ClientRect(), Color());
 }

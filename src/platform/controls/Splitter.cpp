@@ -1,4 +1,5 @@
 #include "platform/controls/Splitter.h"
+#include "platform/controls/StdTypes.h"
 
 #include "platform/controls/Cursors.h"
 #include "platform/controls/WinControl.h"
@@ -65,8 +66,6 @@ void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 
 void TSplitter::Paint() {
   if (TCanvas* c = Canvas()) {
-    c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Color());
-    c->FillRect(ClientRect());
+    FillSolid(c, ClientRect(), Color());
   }
 }

@@ -78,9 +78,7 @@ int TStatusBar::PanelAt(int X) const {
 
 void TStatusBar::Paint() {
   TCanvas* c = Canvas();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(ClientRect());
+  FillSolid(c, ClientRect(), Color());
   c->Font()->Assign(Font());
   auto paintPanel = [c](TRect r, const String& Text, TAlignment A) {
     Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);

@@ -13,3 +13,7 @@ bool IsLoading(const TComponent* C);
 
 const TTypeInfo* TypeInfoOf_TBorderStyle();
 const TTypeInfo* TypeInfoOf_TAlignment();
+
+class TCanvas;
+// Fills a rectangle with a solid colour (a control's background).
+void FillSolid(TCanvas* Canvas, const TRect& Rect, TColor Color);

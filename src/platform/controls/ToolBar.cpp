@@ -1,4 +1,5 @@
 #include "platform/controls/ToolBar.h"
+#include "platform/controls/StdTypes.h"
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Edges.h"
@@ -79,9 +80,7 @@ void TToolBar::ArrangeButtons() {
 
 void TToolBar::Paint() {
   TCanvas* c = Canvas();
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(Color());
-  c->FillRect(ClientRect());
+  FillSolid(c, ClientRect(), Color());
 }
 
 // --- TToolButton ------------------------------------------------------------------------

@@ -16,16 +16,7 @@ QRgb Rgb(TColor C) {
   return qRgb(r & 0xFF, (r >> 8) & 0xFF, (r >> 16) & 0xFF);
 }
 
-// A user's click on the native button: press and release near its left
-// end, where a check box has its box.
-void ClickNative(TButtonControl* B) {
-  QAbstractButton* n = B->NativeButton();
-  QPointF p(6, n->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, p, n->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
-  QCoreApplication::sendEvent(n, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, n->mapToGlobal(p), Qt::LeftButton, {}, {});
-  QCoreApplication::sendEvent(n, &release);
-}
+void ClickNative(TButtonControl* B) { ClickNativeButton(B->NativeButton()); }
 
 TEST(Buttons, AUsersClickFiresOnClickOnceAndAButtonSetsTheFormsModalResult) {
   TForm form(nullptr);

@@ -10,14 +10,6 @@
 
 namespace {
 
-void ClickNative(QAbstractButton* n) {
-  QPointF p(6, n->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, p, n->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
-  QCoreApplication::sendEvent(n, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, n->mapToGlobal(p), Qt::LeftButton, {}, {});
-  QCoreApplication::sendEvent(n, &release);
-}
-
 TEST(RadioGroup, ItemIndexInCodeAndAUsersClickBothCheckOneButtonAndFireOnClick) {
   TRadioGroup g(nullptr);
   g.SetBounds(0, 0, 200, 120);
@@ -31,7 +23,7 @@ TEST(RadioGroup, ItemIndexInCodeAndAUsersClickBothCheckOneButtonAndFireOnClick) 
   g.SetItemIndex(1);
   EXPECT_TRUE(g.Buttons(1)->Checked());
   g.HandleNeeded();
-  ClickNative(g.Buttons(2)->NativeButton());
+  ClickNativeButton(g.Buttons(2)->NativeButton());
   EXPECT_EQ(g.ItemIndex(), 2);
   EXPECT_FALSE(g.Buttons(1)->Checked());
   EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
@@ -60,7 +52,7 @@ TEST(CheckGroup, ItemsCheckIndependentlyAndReportTheirIndex) {
   g.OnItemClick = [&](TObject*, int i) { clicked.push_back(i); };
   g.SetChecked(0, true);
   g.HandleNeeded();
-  ClickNative(g.Buttons(1)->NativeButton());
+  ClickNativeButton(g.Buttons(1)->NativeButton());
   EXPECT_TRUE(g.Checked(0));
   EXPECT_TRUE(g.Checked(1));
   EXPECT_EQ(clicked, (std::vector<int>{0, 1}));
