@@ -50,7 +50,12 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
   SetBounds(0, 0, 145, 21);
 }
 
-TCustomComboBox::~TCustomComboBox() { FItems->OnChange = nullptr; }
+TCustomComboBox::~TCustomComboBox() {
+  FItems->OnChange = nullptr;
+  // The native combo box reports its list closing to this object: it goes
+  // while this object is still whole.
+  DestroyHandle();
+}
 
 TStrings* TCustomComboBox::Items() const { return FItems.get(); }
 void TCustomComboBox::SetItems(TStrings* Value) { FItems->Assign(Value); }
