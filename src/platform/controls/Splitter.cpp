@@ -47,6 +47,9 @@ void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) 
 
 void TSplitter::MouseMove(TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseMove(Shift, X, Y);
+  // The alignment may have changed since the cursor was chosen.
+  TCursor wanted = Vertical() ? crHSplit : crVSplit;
+  if (Cursor() != wanted) SetCursor(wanted);
   if (!FDragged) return;
   TPoint at(Left() + X, Top() + Y);
   int delta = Vertical() ? at.X - FDownAt.X : at.Y - FDownAt.Y;

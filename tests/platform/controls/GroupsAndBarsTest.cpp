@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 
 #include "platform/controls/Buttons.h"
+#include "platform/controls/Cursors.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Splitter.h"
 #include "platform/controls/StatusBar.h"
@@ -110,6 +111,7 @@ TEST(Splitter, DraggingResizesTheAlignedNeighbourAndStopsAtMinSize) {
     Release(&parent, to);
     EXPECT_EQ(vertical ? side->Width() : side->Height(), c.Expected) << c.Align << " " << c.Drag;
     EXPECT_EQ(moved, 1);
+    EXPECT_EQ(split->Cursor(), vertical ? crHSplit : crVSplit);
   }
 }
 
