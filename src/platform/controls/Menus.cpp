@@ -2,6 +2,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/Form.h"
 #include "platform/controls/VirtualKeys.h"
 
 #include <QKeySequence>
@@ -119,7 +120,19 @@ void TMenuItem::Click() {
 
 // --- TMenu --------------------------------------------------------------------------------
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {}
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {
+  // The window layer offers each key to the menus of the focused control:
+  // its popup menus up the parent chain, then its form's menu.
+  if (Application && !Application->MenuKeyHook)
+    Application->MenuKeyHook = [](TControl* Control, Word Key, TShiftState Shift) {
+      for (TControl* c = Control; c; c = c->Parent())
+        if (auto* popup = dynamic_cast<TMenu*>(c->PopupMenu()); popup && popup->IsShortCut(Key, Shift))
+          return true;
+      TCustomForm* form = GetParentForm(Control);
+      auto* menu = form ? dynamic_cast<TMenu*>(form->Menu()) : nullptr;
+      return menu && menu->IsShortCut(Key, Shift);
+    };
+}
 TMenu::~TMenu() = default;
 
 bool TMenu::IsShortCut(Word Key, TShiftState Shift) {

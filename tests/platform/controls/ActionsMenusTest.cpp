@@ -2,6 +2,7 @@
 
 #include "platform/controls/ActnList.h"
 #include "platform/controls/Buttons.h"
+#include "platform/controls/Form.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/ToolBar.h"
 #include "platform/controls/VirtualKeys.h"
@@ -133,6 +134,25 @@ TEST(Menus, SubItemsSeparatorsAndShortCuts) {
   EXPECT_EQ(log, (std::vector<std::string>{"Open"}));
   delete open;
   EXPECT_EQ(file->Count(), 2);
+}
+
+TEST(Menus, AShortCutPressedInAControlClicksTheFormsMenuItemAndGoesNoFurther) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  form.SetMenu(menu);
+  std::vector<std::string> log;
+  NewItem(menu->Items(), "Save", &log)->SetShortCut(ShortCut('S', {ssCtrl}));
+  std::vector<std::string> keys;
+  auto* probe = new TProbe(&form, &keys);
+  probe->SetParent(&form);
+  form.HandleNeeded();
+  TypeKey(probe, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(log, (std::vector<std::string>{"Save"}));
+  EXPECT_TRUE(std::none_of(keys.begin(), keys.end(),
+                           [](const std::string& k) { return k.find("KeyDown 83") != std::string::npos; }));
+  TypeKey(probe, Qt::Key_S, Qt::NoModifier, "s");
+  EXPECT_EQ(log.size(), 1u) << "S without Ctrl is no shortcut";
+  EXPECT_NE(std::find(keys.begin(), keys.end(), ":KeyDown 83"), keys.end()) << "and reaches the control";
 }
 
 TEST(Menus, RadioItemsInAGroupCheckOneAtATimeAndAutoCheckToggles) {
