@@ -7,6 +7,10 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <memory>
 #include <random>
 #include <vector>
@@ -194,8 +198,35 @@ void BM_IndexesOfLastItemIn1M(benchmark::State& State) {
   sides.Report(State);
 }
 
+// Resident memory in bytes (second field of /proc/self/statm, in pages).
+long ResidentBytes() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+void BM_BytesPerItem(benchmark::State& State) {
+  EnsureApplication();
+  for (auto _ : State) {
+    long before = ResidentBytes();
+    auto tree = std::make_unique<TVuXTree>(nullptr);
+    FillNested(*tree, 1000, 1000);
+    long tree_bytes = ResidentBytes() - before;
+    tree.reset();
+    before = ResidentBytes();
+    auto widget = std::make_unique<QTreeWidget>();
+    FillNested(*widget, 1000, 1000);
+    long qt_bytes = ResidentBytes() - before;
+    State.counters["tree_bytes_per_item"] = double(tree_bytes) / 1001000;
+    State.counters["qtreewidget_bytes_per_item"] = double(qt_bytes) / 1001000;
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_BytesPerItem)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FillFlat1M)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FillParentByParent1000x1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Clear1M)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -62,6 +62,7 @@ void TVuXCustomTreeCell::SetText(const String& Value) {
     const int index = GetIndex();
     if (index == tree->MainTreeColumn()) item->SetText(Value);
     else tree->SetColumnSizeUpdate(true);
+    if (item->IsHTML()) item->ReRenderCellText(index);
     tree->TriggerCellChangeEvent(item, static_cast<TVuXTreeCell*>(this), icmText);
     if ((tree->SortMode() == smAdd || tree->SortMode() == smAddClick) &&
         index == tree->SortSection() && item->Parent())

@@ -24,6 +24,7 @@ void TPyxObjectList::Grow() { SetCapacity(FCapacity + ListGrowStep(FCount)); }
 Integer TPyxObjectList::Add(Pointer Item) {
   // Add, Insert and Expand grow by the fixed step, not through the virtual Grow.
   if (FCount == FCapacity) SetCapacity(FCapacity + ListGrowStep(FCount));
+  MakeRoom(FCount + 1);
   FList[FCount] = Item;
   return FCount++;
 }
@@ -36,6 +37,7 @@ Integer TPyxObjectList::AddAndCheckDuplicates(Pointer Item) {
 void TPyxObjectList::Insert(Integer Index, Pointer Item) {
   if (Index < 0 || Index > FCount) Error(Index);
   if (FCount == FCapacity) SetCapacity(FCapacity + ListGrowStep(FCount));
+  MakeRoom(FCount + 1);
   PyxMoveSlots(FList, Index, Index + 1, FCount - Index);
   FList[Index] = Item;
   ++FCount;
@@ -104,7 +106,14 @@ void TPyxObjectList::ShrinkAfterDelete() {
 }
 
 void TPyxObjectList::RemoveSlot(Integer Index) {
-  PyxMoveSlots(FList, Index + 1, Index, FCount - Index - 1);
+  if (Index == 0) {
+    // Dropping the first element only moves the start of the list: a queue-like
+    // use (deleting the first of many) costs nothing per element.
+    ++FList;
+    ++FHead;
+  } else {
+    PyxMoveSlots(FList, Index + 1, Index, FCount - Index - 1);
+  }
   --FCount;
   ShrinkAfterDelete();
 }
@@ -158,7 +167,7 @@ void TPyxObjectList::Clear() {
     }
   }
   FCount = 0;
-  FList = PyxReallocSlots(FList, FCapacity, 0);
+  FList = ResizeBlock(0);
   FCapacity = 0;
 }
 
@@ -211,13 +220,38 @@ void TPyxObjectList::Assign(TPersistent* Source) {
 void TPyxObjectList::SetCapacity(Integer Value) {
   if (Value < FCount || Value > PyxMaxListSize) Error(Value);
   if (Value == FCapacity) return;
-  FList = PyxReallocSlots(FList, FCapacity, Value);
+  FList = ResizeBlock(Value);
   FCapacity = Value;
+}
+
+void TPyxObjectList::MakeRoom(Integer Slots) {
+  if (FHead == 0 || FHead + Slots <= FCapacity) return;
+  Pointer* block = FList - FHead;
+  PyxMoveSlots(block, FHead, 0, FCount);  // same block: the slots are addressed from its start
+  FList = block;
+  FHead = 0;
+}
+
+Pointer* TPyxObjectList::ResizeBlock(Integer NewCapacity) {
+  MakeRoom(FCapacity + 1);  // back to the start of the block before it changes
+  if (NewCapacity <= 1) {
+    Pointer first = (FList && FCapacity > 0) ? FList[0] : nullptr;
+    if (FList != FInline) PyxReallocSlots(FList, FCapacity, 0);
+    FInline[0] = NewCapacity == 1 ? first : nullptr;
+    return NewCapacity == 1 ? FInline : nullptr;
+  }
+  if (FList == FInline) {
+    Pointer* block = PyxReallocSlots(nullptr, 0, NewCapacity);
+    block[0] = FInline[0];
+    return block;
+  }
+  return PyxReallocSlots(FList, FCapacity, NewCapacity);
 }
 
 void TPyxObjectList::SetCount(Integer Value) {
   if (Value < 0 || Value > PyxMaxListSize) Error(Value);
   if (Value > FCapacity) SetCapacity(Value);
+  MakeRoom(Value);
   if (Value > FCount) std::memset(FList + FCount, 0, sizeof(Pointer) * size_t(Value - FCount));
   FCount = Value;
 }

@@ -85,6 +85,10 @@ class TPyxObjectList : public TPersistent {
   Integer Count() const { return FCount; }
   void SetCount(Integer Value);
   Pointer* List() const { return FList; }
+  // How far the elements have moved from the start of their block through
+  // deletions at the front. An index remembered as HintBase() + index stays
+  // right across such deletions, which shift every index by one.
+  Integer HintBase() const { return FHead; }
   bool AutoClearObjects() const { return FAutoClearObjects; }
   void SetAutoClearObjects(bool Value) { FAutoClearObjects = Value; }
 
@@ -103,8 +107,18 @@ class TPyxObjectList : public TPersistent {
   void ShrinkAfterDelete();
   void RemoveSlot(Integer Index);
 
+  // Moves the slots to a block of NewCapacity slots. A list of one slot keeps
+  // it inside the object: most children lists and cell rows hold one
+  // element, and a separate allocation each would dominate a large tree.
+  Pointer* ResizeBlock(Integer NewCapacity);
+  // Elements may start FHead slots into the block (after deletions at the
+  // front); this moves them back when Slots elements would not fit behind.
+  void MakeRoom(Integer Slots);
+
   bool FAutoClearObjects = false;
   Integer FCapacity = 0;
   Integer FCount = 0;
   Pointer* FList = nullptr;
+  Pointer FInline[1] = {nullptr};
+  Integer FHead = 0;  // slots between the block's start and FList
 };

@@ -2,6 +2,7 @@
 
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
+#include "html/HTMLRender.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -16,8 +17,13 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FCellStyle = std::make_unique<TVuXCellStyle>();
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
+  FImageChangeLink = std::make_unique<TChangeLink>();
+  FImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
+  FAImageChangeLink = std::make_unique<TChangeLink>();
+  FAImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
   FView = CreateView();
   FView->SetParent(this);
+  FRenderer = std::make_unique<TPyxHTMLRender>();
   FLineHeight = DefaultLineHeight();
   FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
   SetTabStop(true);
@@ -29,6 +35,9 @@ TCustomVuXTree::~TCustomVuXTree() {
   // before the component machinery would free it, so no handler of the
   // items ever meets a freed view.
   FItems.reset();
+  FRenderer.reset();
+  for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
+    SetImageList(*list, nullptr, false);
   delete std::exchange(FView, nullptr);
   FSelectedList.reset();
   FCellStyle.reset();
@@ -133,8 +142,84 @@ void TCustomVuXTree::DeferredColumnSizes() {
 
 void TCustomVuXTree::DeferredRepaint() { FView->RepaintFromFlags(); }
 
+void TCustomVuXTree::SetImageList(TCustomImageList*& Field, TCustomImageList* Value,
+                                  bool AffectsLayout) {
+  if (Field == Value) return;
+  TChangeLink* link = AffectsLayout ? FImageChangeLink.get() : FAImageChangeLink.get();
+  TVuXTreeLock lock(this);
+  // A list that is being destroyed is past its own destructor when it tells
+  // us: only the reference is dropped then.
+  if (Field && !Field->ComponentState().Contains(csDestroying)) {
+    Field->RemoveFreeNotification(this);
+    // Both lists of a pair share one link: keep it while the other still uses it.
+    TCustomImageList* other = AffectsLayout ? (&Field == &FImages ? FImages2 : FImages)
+                                            : (&Field == &FAlphaForImages ? FAlphaForImages2
+                                                                          : FAlphaForImages);
+    if (other != Field) Field->UnRegisterChanges(link);
+  }
+  Field = Value;
+  if (Value) {
+    Value->FreeNotification(this);
+    Value->RegisterChanges(link);
+  }
+  if (IsDestroying()) return;
+  if (AffectsLayout) {
+    const int height = DefaultLineHeight();
+    if (FAutoLineHeight && height != FLineHeight) {
+      FLineHeight = height;
+      FView->FClearVis = FView->FClearAll = true;
+    }
+    if (!FShowColumns) FView->FHRange = -1;
+    else ColumnResize();
+  }
+  FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::ImageListChanged() {
+  if (FView->Painting() || IsDestroying()) return;
+  TVuXTreeLock lock(this);
+  if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
+  FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetLinkColor(TColor Value) {
+  if (FLinkColor == Value) return;
+  FLinkColor = Value;
+  ReRenderAllHTMLItems();
+  FView->Invalidate();
+}
+
+void TCustomVuXTree::SetLinkStyle(TFontStyles Value) {
+  if (FLinkStyle == Value) return;
+  FLinkStyle = Value;
+  ReRenderAllHTMLItems();
+  FView->Invalidate();
+}
+
+void TCustomVuXTree::ReRenderAllHTMLItems() {
+  for (int i = 0; i < FAllList.Count(); ++i) {
+    auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
+    if (!item->IsHTML()) continue;
+    if (FShowColumns) item->ReRenderAllTexts();
+    else item->ReRenderMainText();
+  }
+}
+
+void TCustomVuXTree::Notification(TComponent* AComponent, TOperation Operation) {
+  TVuTreeAncestor::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
+    if (*list == AComponent) SetImageList(*list, nullptr, list == &FImages || list == &FImages2);
+}
+
 int TCustomVuXTree::DefaultLineHeight() {
-  int a = 0;  // image heights join here once the tree has image lists
+  int a = 0;
+  if (FLook.ShowImages) {
+    if (FImages) a = FImages->Height();
+    if (FImages2) a = std::max(a, FImages2->Height());
+  }
   if (a < FLook.ItemIndent) a = FLook.ItemIndent;
   TBitmap probe;
   probe.SetSize(1, 1);
@@ -178,10 +263,12 @@ void TCustomVuXTree::ResetUpdateCounter() {
 
 void TCustomVuXTree::FlatInsert(int Position, TVuXTreeItem* Item) {
   FAllList.Insert(Position, Item);
-  Item->FAbsIndexHint = Position;
+  Item->FAbsIndexHint = HintFor(FAllList, Position);
 }
 
-void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) { Item->FAbsIndexHint = FAllList.Add(Item); }
+void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) {
+  Item->FAbsIndexHint = HintFor(FAllList, FAllList.Add(Item));
+}
 
 void TCustomVuXTree::FlatDelete(int Position) { FAllList.Delete(Position); }
 
@@ -194,9 +281,7 @@ void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
 }
 
 int TCustomVuXTree::FlatIndexOf(const TVuXTreeItem* Item) const {
-  int position = FindNearHint(FAllList, Item, Item->FAbsIndexHint);
-  if (position >= 0) Item->FAbsIndexHint = position;
-  return position;
+  return FindNearHint(FAllList, Item, Item->FAbsIndexHint);
 }
 
 // --- Visible rows -----------------------------------------------------------------------------------------

@@ -17,9 +17,11 @@
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/ImageList.h"
 
 class TVuXTreeCell;
 class TVuXCustomTreeCell;
+class TPyxHTMLRender;
 using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
                                                  TVuXTreeCell* Cell, TItemChangeMode Mode)>;
 using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
@@ -114,6 +116,26 @@ class TCustomVuXTree : public TVuTreeAncestor {
   };
   TItemLook& Look() { return FLook; }
   const TItemLook& Look() const { return FLook; }
+  // --- HTML texts --------------------------------------------------------------------------
+  // The renderer of HTML item and cell texts; the tree owns it, the view uses it.
+  TPyxHTMLRender* HTMLRender() const { return FRenderer.get(); }
+  TColor LinkColor() const { return FLinkColor; }
+  void SetLinkColor(TColor Value);
+  TFontStyles LinkStyle() const { return FLinkStyle; }
+  void SetLinkStyle(TFontStyles Value);
+  // Parses the texts of every HTML item again (after font or link changes).
+  void ReRenderAllHTMLItems();
+
+  // --- Image lists (referenced, dropped through free-notification) -----------------------
+  TCustomImageList* Images() const { return FImages; }
+  void SetImages(TCustomImageList* Value) { SetImageList(FImages, Value, true); }
+  TCustomImageList* Images2() const { return FImages2; }
+  void SetImages2(TCustomImageList* Value) { SetImageList(FImages2, Value, true); }
+  TCustomImageList* AlphaForImages() const { return FAlphaForImages; }
+  void SetAlphaForImages(TCustomImageList* Value) { SetImageList(FAlphaForImages, Value, false); }
+  TCustomImageList* AlphaForImages2() const { return FAlphaForImages2; }
+  void SetAlphaForImages2(TCustomImageList* Value) { SetImageList(FAlphaForImages2, Value, false); }
+
   // The height a cell's content needs at the given width (the measuring
   // machinery refines this; without it a row is one line high).
   virtual int MeasureCell(TVuXTreeItem* Item, int Column, int Width);
@@ -254,6 +276,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
 
  protected:
   TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   // The deferred work's steps, called in this order at the outermost unlock.
   virtual void DeferredLineHeight();
   virtual void DeferredSort();
@@ -272,6 +295,11 @@ class TCustomVuXTree : public TVuTreeAncestor {
   friend class TVuXTreeItem;
 
   void RunDeferredWork();
+  // Swaps one image list reference: free-notification and change link move
+  // to the new list; image lists (not the alpha lists) also change the line
+  // height and the main column's width.
+  void SetImageList(TCustomImageList*& Field, TCustomImageList* Value, bool AffectsLayout);
+  void ImageListChanged();
   void SortOnAdd(TVuXTreeItem* Item);
 
   // Flat-list edits go through these so the remembered positions stay close.
@@ -286,6 +314,15 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
   std::unique_ptr<TVuXCellStyle> FCellStyle;
+  std::unique_ptr<TPyxHTMLRender> FRenderer;
+  TColor FLinkColor = clBlue;
+  TFontStyles FLinkStyle{fsUnderline};
+  TCustomImageList* FImages = nullptr;
+  TCustomImageList* FImages2 = nullptr;
+  TCustomImageList* FAlphaForImages = nullptr;
+  TCustomImageList* FAlphaForImages2 = nullptr;
+  std::unique_ptr<TChangeLink> FImageChangeLink;
+  std::unique_ptr<TChangeLink> FAImageChangeLink;
   std::unique_ptr<TVuXTreeItems> FItems;
   TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
   TPyxObjectList FAllList;

@@ -29,10 +29,9 @@ TVuXTreeItem::~TVuXTreeItem() {
   delete FVirtStyle;
   if (FStaticData) {
     delete FStaticData->FCellStyle;
-    delete FStaticData;
   }
   delete FStaticDataEx;
-  delete FHTMLDataArray;
+  FreeHTMLData();
 }
 
 TVuXTreeCell* TVuXTreeItem::CreateCell() { return new TVuXTreeCell(this); }
@@ -83,13 +82,13 @@ int TVuXTreeItem::Index() const {
 
 void TVuXTreeItem::ChildAdd(TVuXTreeItem* Child) {
   CreateChildrenList();
-  Child->FSiblingIndexHint = FChildren->Add(Child);
+  Child->FSiblingIndexHint = HintFor(*FChildren, FChildren->Add(Child));
 }
 
 void TVuXTreeItem::ChildInsert(int Index, TVuXTreeItem* Child) {
   CreateChildrenList();
   FChildren->Insert(Index, Child);
-  Child->FSiblingIndexHint = Index;
+  Child->FSiblingIndexHint = HintFor(*FChildren, Index);
 }
 
 void TVuXTreeItem::ChildDelete(int Index) {
@@ -99,9 +98,7 @@ void TVuXTreeItem::ChildDelete(int Index) {
 
 int TVuXTreeItem::ChildIndexOf(const TVuXTreeItem* Child) const {
   if (!FChildren || !Child) return -1;
-  int index = FindNearHint(*FChildren, Child, Child->FSiblingIndexHint);
-  if (index >= 0) Child->FSiblingIndexHint = index;
-  return index;
+  return FindNearHint(*FChildren, Child, Child->FSiblingIndexHint);
 }
 
 void TVuXTreeItem::SetIndex(int Value) {
@@ -322,7 +319,7 @@ void TVuXTreeItem::SetUseOwnStyle(bool Value) {
   if (FUseOwnStyle == Value) return;
   FUseOwnStyle = Value;
   if (!Value || Virtual(FOwner)) return;
-  if (!FStaticData) FStaticData = new TVuXTreeItemStaticData;
+  if (!FStaticData) AllocStaticData();
   if (!FStaticData->FCellStyle) {
     auto* style = new TVuXCellStyle(this);
     style->SetIsUpdating(true);

@@ -20,6 +20,7 @@ class TVuXTreeCellRow;
 class TVuXTreeCell;
 class TVuXCustomTreeCell;
 class TVuXCellStyle;
+class TPyxHTMLData;
 
 class TVuXTreeItem : public TPersistent {
  public:
@@ -140,6 +141,13 @@ class TVuXTreeItem : public TPersistent {
   void SelectCells(bool Value);
   bool IsHTML() const { return (FBoolData & ibIsHTML) != 0; }
   void SetIsHTML(bool Value);
+  // Rendered HTML texts: per column, or the main text when the main column
+  // has no cell. A text is HTML only when it begins with "<html>".
+  void ReRenderMainText();
+  void ReRenderCellText(int ColNum);
+  void ReRenderAllTexts();
+  TPyxHTMLData* HTMLData(int Column) const;
+  TPyxHTMLData* MainHTMLData() const { return FHTMLData; }
 
   // --- Heights and text layout ---------------------------------------------------------------
   bool OwnerHeight() const { return (FBoolData & ibOwnerHeight) != 0; }
@@ -225,6 +233,7 @@ class TVuXTreeItem : public TPersistent {
   // cells come from the descendant's factories.
   void AfterConstruction();
   void AllocStaticDataEx();
+  void AllocStaticData() { FStaticData = &FStaticDataStorage; }
   void CreateChildrenList();
   // Children edits go through these so each child's remembered sibling
   // position stays close.
@@ -233,12 +242,21 @@ class TVuXTreeItem : public TPersistent {
   void ChildDelete(int Index);
   int ChildIndexOf(const TVuXTreeItem* Child) const;
   void FreeChildrenListIfEmpty();
-  // Counts the item's contribution to TotalVarHeightCount (0, 1 or 2).
+  // Counts the item's contribution to TotalVarHeightCount (0, 1 or 2). Every
+  // path that changes the flags behind it goes through SetHeightFlags, so the
+  // tree's count always equals the sum over its items.
   int VarHeightWeight() const;
+  void SetHeightFlags(Cardinal NewBoolData);
   void AssignFrom(TVuXTreeItem* Source);
 
   TVuXCellStyle* FVirtStyle = nullptr;
   TPyxArray* FHTMLDataArray = nullptr;
+  TPyxHTMLData* FHTMLData = nullptr;
+  void CreateHTMLDataArray();
+  void FreeHTMLData();
+  // Renders Text into Data (created when absent) with the item's defaults.
+  void RenderText(const String& Text, int Column, TPyxHTMLData*& Data);
+  int HTMLMaxWidth(int Column) const;
   Pointer FData = nullptr;
   Integer FTag = 0;
   TObject* FObject = nullptr;
@@ -246,7 +264,10 @@ class TVuXTreeItem : public TPersistent {
   Pointer FSortData = nullptr;
   Integer FSortType = 0;
   Integer FSortRef = 0;
+  // Points at FStaticDataStorage while the item keeps its texts (not in
+  // virtual mode); kept inside the item to save an allocation per item.
   TVuXTreeItemStaticData* FStaticData = nullptr;
+  TVuXTreeItemStaticData FStaticDataStorage;
   TVuXTreeItemStaticDataEx* FStaticDataEx = nullptr;
   Cardinal FComplexHeight = HeightUnknown;
   TRect FTextRect;

@@ -53,6 +53,7 @@ void TVuXTreeItem::SetText(const String& Value) {
       FOwner->ColumnResize();
       if (FOwner->UpdateCount() == 1 &&
           ((Multiline() && FOwner->AdjustMultilineHeight()) || IsHTML())) {
+        ReRenderMainText();
         FComplexHeight |= kHeightCacheMask;
         FOwner->SetRelayoutFlags();
       }
@@ -84,12 +85,17 @@ void TVuXTreeItem::SetHintIsHTML(bool Value) { SetExBit(TVuXTreeItemStaticDataEx
 
 void TVuXTreeItem::SetIsHTML(bool Value) {
   if (IsHTML() == Value) return;
-  SetBoolDataBit(ibIsHTML, Value);
+  SetHeightFlags(Value ? FBoolData | ibIsHTML : FBoolData & ~ibIsHTML);
   FComplexHeight |= kHeightCacheMask;
-  if (Value) SetHintIsHTML(true);
-  if (!FOwner) return;
-  FOwner->FTotalVarHeightCount += Value ? 1 : -1;
-  if (FOwner->IsDestroying()) return;
+  if (Value) {
+    SetHintIsHTML(true);
+    CreateHTMLDataArray();
+    if (FOwner && FOwner->ShowColumns()) ReRenderAllTexts();
+    else ReRenderMainText();
+  } else {
+    FreeHTMLData();
+  }
+  if (!FOwner || FOwner->IsDestroying()) return;
   TVuXTreeLock lock(FOwner);
   FOwner->View()->FHRange = -1;
   FOwner->SetRelayoutFlags();
@@ -175,6 +181,14 @@ void TVuXTreeItem::SetSelected(bool Value) {
 
 // --- Heights -----------------------------------------------------------------------------------------
 
+void TVuXTreeItem::SetHeightFlags(Cardinal NewBoolData) {
+  const int before = VarHeightWeight();
+  FBoolData = NewBoolData;
+  // Only an item that is in the tree is counted there.
+  if (FOwner && !IsRoot() && FOwner->FlatIndexOf(this) >= 0)
+    FOwner->FTotalVarHeightCount += VarHeightWeight() - before;
+}
+
 int TVuXTreeItem::Height() const {
   if (!FOwner) return 0;
   const bool adjusts = IsHTML() || (Multiline() && FOwner->AdjustMultilineHeight());
@@ -226,10 +240,9 @@ void TVuXTreeItem::RecalcHeight() {
 
 void TVuXTreeItem::SetOwnerHeight(bool Value) {
   if (OwnerHeight() == Value) return;
-  SetBoolDataBit(ibOwnerHeight, Value);
+  SetHeightFlags(Value ? FBoolData | ibOwnerHeight : FBoolData & ~ibOwnerHeight);
   FComplexHeight |= kHeightCacheMask;
   if (!FOwner) return;
-  FOwner->FTotalVarHeightCount += Value ? -1 : 1;
   // Flags only: the caller's own unlock (or the next one) serves them.
   ++FOwner->FUpdateCount;
   FOwner->SetRelayoutFlags();
@@ -238,11 +251,10 @@ void TVuXTreeItem::SetOwnerHeight(bool Value) {
 
 void TVuXTreeItem::SetMultiline(bool Value) {
   if (Multiline() == Value) return;
-  SetBoolDataBit(ibMultiline, Value);
+  SetHeightFlags(Value ? FBoolData | ibMultiline : FBoolData & ~ibMultiline);
   FComplexHeight |= kHeightCacheMask;
   if (!FOwner) return;
   TVuXTreeLock lock(FOwner);
-  if (FOwner->AdjustMultilineHeight()) FOwner->FTotalVarHeightCount += Value ? 1 : -1;
   if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
   FOwner->SetRelayoutFlags();
 }

@@ -151,13 +151,13 @@ void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
   }
   FData = Source->FData;
   if (FStaticDataEx && Source->FStaticDataEx) FStaticDataEx->CopyFrom(*Source->FStaticDataEx);
-  FBoolData = Source->FBoolData & AssignBoolDataMask;
-  if (FOwner && !OwnerHeight()) ++FOwner->FTotalVarHeightCount;
+  SetHeightFlags(Source->FBoolData & AssignBoolDataMask);
   FComplexHeight = Source->FComplexHeight;
   FObject = Source->FObject;
   FDataInterface = Source->FDataInterface;
   FTag = Source->FTag;
   FUseOwnStyle = Source->FUseOwnStyle;
+  SetIsHTML(Source->IsHTML());
   for (int i = 0; i < Source->FCells->Count(); ++i) {
     if (i >= FCells->Count()) FCells->Add();
     FCells->Cell(i)->Assign(Source->FCells->Cell(i));

@@ -19,7 +19,7 @@ TVuXTreeItems::TVuXTreeItems(TCustomVuXTree* AOwner, TVuXTreeItemClass ItemClass
   FRoot->FList = this;
   FRoot->FParent = nullptr;
   FRoot->FRoot = FRoot;
-  FRoot->FStaticData = new TVuXTreeItemStaticData;
+  FRoot->AllocStaticData();
   FRoot->FBoolData |= TVuXTreeItem::RootExtraBoolData;
 }
 
@@ -71,7 +71,7 @@ int TVuXTreeItems::GetVisIndex(const TVuXTreeItem* Child) const {
 void TVuXTreeItems::CreateStaticData(TVuXTreeItem* Item) {
   if (!FOwner) return;
   if (FOwner->VirtualityLevel() == vlNone && !Item->FStaticData)
-    Item->FStaticData = new TVuXTreeItemStaticData;
+    Item->AllocStaticData();
   if (FOwner->VirtualityLevel() != vlAllProps || FOwner->ComponentState().Contains(csDesigning))
     Item->AllocStaticDataEx();
 }

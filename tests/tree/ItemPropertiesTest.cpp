@@ -146,3 +146,101 @@ TEST_F(TreeTest, VirtualTextsAndHintsComeFromHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tree's count of rows with their own height must equal the sum of the
+// items' shares through every kind of change.
+TEST_F(TreeTest, OwnHeightCountStaysTheSumOfTheItemsShares) {
+  auto sum = [&] {
+    int n = 0;
+    for (int i = 0; i < Items().Count(); ++i) {
+      TVuXTreeItem* item = Items().Item(i);
+      n += (!item->OwnerHeight() || (item->Multiline() && Tree.AdjustMultilineHeight())) ? 1 : 0;
+      n += item->IsHTML() ? 1 : 0;
+    }
+    return n;
+  };
+  TVuXTreeItem* a = Add(nullptr, "A");
+  TVuXTreeItem* b = Add(a, "B");
+  a->SetMultiline(true);
+  a->SetOwnerHeight(false);  // already counted for its lines: no second share
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  b->SetIsHTML(true);
+  b->SetOwnerHeight(false);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  a->CopyTo(nullptr);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  Items().RemoveItem(a);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  Items().AddExistingItem(a, nullptr);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  a->SetMultiline(false);
+  b->SetIsHTML(false);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), sum());
+  Items().Clear();
+  EXPECT_EQ(Tree.TotalVarHeightCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreeTest, ANewItemHasTheDocumentedDefaults) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  struct Case {
+    const char* Name;
+    bool Value, Expected;
+  };
+  const Case flags[] = {
+      {"Expanded", a->Expanded(), false},     {"Hidden", a->Hidden(), false},
+      {"Enabled", a->Enabled(), true},        {"Multiline", a->Multiline(), false},
+      {"WordWrap", a->WordWrap(), false},     {"WholeLine", a->WholeLine(), false},
+      {"IsHTML", a->IsHTML(), false},         {"OwnerHeight", a->OwnerHeight(), true},
+      {"UseOwnStyle", a->UseOwnStyle(), false}, {"AllowEdit", a->AllowEdit(), true},
+      {"DrawHLine", a->DrawHLine(), true},    {"ForceButtons", a->ForceButtons(), false},
+      {"SuppressButtons", a->SuppressButtons(), false},
+      {"SuppressLines", a->SuppressLines(), false},
+      {"ShowCheckBox", a->ShowCheckBox(), false},
+      {"CheckBoxEnabled", a->CheckBoxEnabled(), false},
+      {"Checked", a->Checked(), false},       {"HintIsHTML", a->HintIsHTML(), false},
+      {"Selected", a->Selected(), false},     {"Focused", a->Focused(), false},
+  };
+  for (const Case& c : flags) EXPECT_EQ(c.Value, c.Expected) << c.Name;
+  EXPECT_EQ(a->CheckBoxType(), ectCheckBox);
+  EXPECT_EQ(a->CheckBoxState(), cbUnchecked);
+  EXPECT_EQ(a->IndentAdjust(), 0);
+  EXPECT_EQ(a->Tag(), 0);
+  EXPECT_EQ(a->Hint(), String());
+  for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(a->ImageIndex(slot), -1) << slot;
+  EXPECT_EQ(a->BoolData(), TVuXTreeItem::NewItemBoolData);
+  EXPECT_EQ(a->StaticDataEx()->FBoolData1, TVuXTreeItemStaticDataEx::DefaultBoolData1);
+}
+
+}  // namespace
+
+#include "html/HTMLData.h"
+
+namespace {
+
+TEST_F(TreeTest, HTMLTextsAreRenderedOnlyWithThePrefixAndTheFlag) {
+  TVuXTreeItem* a = Add(nullptr, "<HTML><b>bold</b>");
+  TVuXTreeItem* b = Add(nullptr, "plain <b>text</b>");
+  EXPECT_EQ(a->HTMLData(0), nullptr);  // not an HTML item yet
+  a->SetIsHTML(true);
+  b->SetIsHTML(true);
+  ASSERT_NE(a->HTMLData(0), nullptr);
+  EXPECT_GT(a->HTMLData(0)->ItemCount(), 0);
+  EXPECT_TRUE(a->HintIsHTML());
+  EXPECT_EQ(b->HTMLData(0), nullptr);  // no prefix: painted as plain text
+  a->SetText(QStringLiteral("<html>two <i>runs</i>"));
+  ASSERT_NE(a->HTMLData(0), nullptr);
+  EXPECT_EQ(a->HTMLData(0)->DefaultColor(), Tree.Look().TextColor);
+  Tree.SetLinkColor(clRed);
+  EXPECT_EQ(a->HTMLData(0)->LinkColor(), clRed);
+  a->SetIsHTML(false);
+  EXPECT_EQ(a->HTMLData(0), nullptr);
+  EXPECT_EQ(Tree.TotalVarHeightCount(), 1);  // b is still HTML
+}
+
+}  // namespace

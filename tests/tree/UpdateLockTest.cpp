@@ -172,3 +172,37 @@ TEST_F(TreeTest, AssigningTheTreesOwnItemsChangesNothingAndTopItemNeedsAnItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TreeImages, ImageListsSetTheLineHeightAndAreDroppedWhenFreed) {
+  TVuXTree tree(nullptr);
+  const int plain = tree.LineHeight();
+  auto* big = new TImageList(nullptr);
+  big->SetHeight(plain + 10);
+  tree.SetImages(big);
+  EXPECT_EQ(tree.LineHeight(), plain + 10);
+  {
+    TImageList second(nullptr);
+    second.SetHeight(plain + 20);
+    tree.SetImages2(&second);
+    EXPECT_EQ(tree.LineHeight(), plain + 20);
+  }
+  EXPECT_EQ(tree.Images2(), nullptr);  // told by free-notification
+  delete big;
+  EXPECT_EQ(tree.Images(), nullptr);
+  tree.SetIsUpdating(true);
+  tree.SetIsUpdating(false);
+  EXPECT_EQ(tree.LineHeight(), plain);
+}
+
+TEST(TreeImages, AChangeInsideAListRecomputesTheLineHeight) {
+  TVuXTree tree(nullptr);
+  TImageList list(nullptr);
+  tree.SetImages(&list);
+  list.SetHeight(tree.LineHeight() + 7);
+  EXPECT_EQ(tree.LineHeight(), list.Height());
+  tree.SetImages(nullptr);
+}
+
+}  // namespace

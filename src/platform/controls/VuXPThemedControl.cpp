@@ -77,6 +77,11 @@ void TVuXPThemedControl::SetStyleName(const String& Value) {
   if (FStyleManager && Binder()) Binder()(this, FStyleManager, FStyleManager);
 }
 
+void TVuXPThemedControl::Loaded() {
+  TCustomControl::Loaded();
+  if (FStyleManager && Binder()) Binder()(this, FStyleManager, FStyleManager);
+}
+
 void TVuXPThemedControl::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FStyleManager) SetStyleManager(nullptr);

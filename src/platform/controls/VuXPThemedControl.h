@@ -90,6 +90,8 @@ class TVuXPThemedControl : public TCustomControl {
   virtual void ThemeChanged();
   void Dispatch(TMessage& Message) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // A control read from a form takes its style once loading is over.
+  void Loaded() override;
 
  private:
   String FAbout;

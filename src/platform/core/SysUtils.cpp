@@ -413,7 +413,9 @@ bool SameText(const String& A, const String& B) {
 int AnsiCompareStr(const String& A, const String& B) { return QString::localeAwareCompare(A, B); }
 
 int AnsiCompareText(const String& A, const String& B) {
-  return QString::localeAwareCompare(A.toLower(), B.toLower());
+  // Case folding compares without building lower-cased copies: sorted string
+  // lists call this for every comparison.
+  return QString::compare(A, B, Qt::CaseInsensitive);
 }
 
 bool AnsiSameText(const String& A, const String& B) {

@@ -62,7 +62,7 @@ int CompareStr(const String& A, const String& B);   // ordinal, case-sensitive
 int CompareText(const String& A, const String& B);  // ordinal, A-Z folded
 bool SameText(const String& A, const String& B);
 int AnsiCompareStr(const String& A, const String& B);   // locale-aware
-int AnsiCompareText(const String& A, const String& B);  // locale-aware, case-insensitive
+int AnsiCompareText(const String& A, const String& B);  // every letter, case folded
 bool AnsiSameText(const String& A, const String& B);
 String Trim(const String& S);  // drops control characters and blanks (<= ' ')
 String TrimLeft(const String& S);

@@ -158,9 +158,14 @@ TObject* TClassInfo::Create(TComponent* Owner) const {
 }
 
 const TPropInfo* TClassInfo::FindProp(const String& Name) const {
-  for (const TClassInfo* c = this; c; c = c->FParent)
-    for (const TPropInfo& p : c->FProps)
-      if (SameText(p.Name, Name)) return &p;
+  const String key = UpperCase(Name);
+  for (const TClassInfo* c = this; c; c = c->FParent) {
+    if (!c->FIndexed) {
+      for (const TPropInfo& p : c->FProps) c->FIndex.insert(UpperCase(p.Name), &p);
+      c->FIndexed = true;
+    }
+    if (const TPropInfo* p = c->FIndex.value(key, nullptr)) return p;
+  }
   return nullptr;
 }
 
@@ -180,7 +185,12 @@ std::vector<const TPropInfo*> TClassInfo::Props() const {
   return out;
 }
 
-void TClassInfo::AddProp(TPropInfo Prop) { FProps.push_back(std::move(Prop)); }
+void TClassInfo::AddProp(TPropInfo Prop) {
+  FProps.push_back(std::move(Prop));
+  // The vector may have moved its elements: index again on the next lookup.
+  FIndex.clear();
+  FIndexed = false;
+}
 
 void TClassInfo::SetLastStored(std::function<bool(const TObject*)> Fn) {
   Q_ASSERT(!FProps.empty());

@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Set.h"
 
+#include <QHash>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -123,6 +124,10 @@ class TClassInfo {
   const TClassInfo* FParent;
   Factory FCreate;
   std::vector<TPropInfo> FProps;
+  // Own properties by upper-cased name, built on the first lookup: styles
+  // look up hundreds of names per control.
+  mutable QHash<String, const TPropInfo*> FIndex;
+  mutable bool FIndexed = false;
 };
 
 namespace typinfo_detail {
