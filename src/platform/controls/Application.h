@@ -120,6 +120,9 @@ class TApplication : public TComponent {
   std::function<void()> OnActionUpdate;
   // The menu layer shows a control's popup menu through this.
   std::function<void(TControl* Control, TComponent* Menu, TPoint ScreenPos)> PopupMenuHook;
+  // The menu layer takes a key that is a menu shortcut of the control's popup
+  // menu or its form's menu through this (true: taken), before the dialog keys.
+  std::function<bool(TControl* Control, Word Key, TShiftState Shift)> MenuKeyHook;
 
  private:
   void Pump(bool Wait);

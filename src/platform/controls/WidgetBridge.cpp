@@ -147,8 +147,19 @@ bool TVuWidget::PassToQt(TMessage& Message) {
   }
 }
 
+void TVuWidget::HostNativeInput(QWidget* Inner) {
+  if (!Inner || FNativeInner.contains(Inner)) return;
+  FNativeInner.append(Inner);
+  Inner->installEventFilter(this);
+  Inner->setMouseTracking(true);
+  QObject::connect(Inner, &QObject::destroyed, this,
+                   [this, Inner] { FNativeInner.removeAll(Inner); });
+}
+
 bool TVuWidget::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched != FNative || !FControl || FForwarding) return false;
+  if (!FControl || FForwarding) return false;
+  auto* source = static_cast<QWidget*>(Watched);
+  if (Watched != FNative && !FNativeInner.contains(source)) return false;
   switch (Event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -159,7 +170,7 @@ bool TVuWidget::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::KeyRelease:
     case QEvent::ContextMenu:
     case QEvent::InputMethod:
-      return NativeInput(Event);
+      return NativeInput(source, Event);
     case QEvent::FocusIn:
       if (GetFocusedWindow() != FControl) SetFocusedWindow(FControl);
       return false;
@@ -168,7 +179,7 @@ bool TVuWidget::eventFilter(QObject* Watched, QEvent* Event) {
   }
 }
 
-bool TVuWidget::NativeInput(QEvent* Event) {
+bool TVuWidget::NativeInput(QWidget* Source, QEvent* Event) {
   if (Event->type() == QEvent::InputMethod &&
       static_cast<QInputMethodEvent*>(Event)->commitString().isEmpty())
     return false;  // composing: the native widget shows it
@@ -181,10 +192,10 @@ bool TVuWidget::NativeInput(QEvent* Event) {
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
-        MouseEvent(Event, FNative->mapTo(this, static_cast<QMouseEvent*>(Event)->position().toPoint()));
+        MouseEvent(Event, Source->mapTo(this, static_cast<QMouseEvent*>(Event)->position().toPoint()));
         break;
       case QEvent::Wheel:
-        WheelEvent(Event, FNative->mapTo(this, static_cast<QWheelEvent*>(Event)->position().toPoint()));
+        WheelEvent(Event, Source->mapTo(this, static_cast<QWheelEvent*>(Event)->position().toPoint()));
         break;
       default:
         Translate(Event);
@@ -206,7 +217,7 @@ bool TVuWidget::NativeInput(QEvent* Event) {
   QKeyEvent changed(QEvent::KeyPress, seen.KeyPassed ? e->key() : int(Qt::Key_unknown),
                     e->modifiers(), seen.Text, e->isAutoRepeat());
   FForwarding = true;
-  QCoreApplication::sendEvent(FNative, &changed);
+  QCoreApplication::sendEvent(Source, &changed);
   FForwarding = false;
   return true;
 }

@@ -43,6 +43,9 @@ class TVuWidget : public QWidget {
   // window owns it.
   void HostNative(QWidget* Native);
   QWidget* Native() const { return FNative; }
+  // A widget inside the native one whose input also becomes the control's
+  // messages first (a combo box's edit field).
+  void HostNativeInput(QWidget* Inner);
   void LayoutNative();
   // From the control's DefaultHandler: true when the message came from the
   // native widget's event, which then goes on to it.
@@ -58,7 +61,7 @@ class TVuWidget : public QWidget {
   // Local: the pointer in this widget's coordinates.
   void MouseEvent(QEvent* Event, QPoint Local);
   void WheelEvent(QEvent* Event, QPoint Local);
-  bool NativeInput(QEvent* Event);
+  bool NativeInput(QWidget* Source, QEvent* Event);
   bool KeyEvent(QEvent* Event);
   void TrackMouseControl(TPoint ClientPos);
   void UpdateCursor(TControl* Under);
@@ -71,6 +74,7 @@ class TVuWidget : public QWidget {
   TWeakRef<TControl> FMouseControl;
   TCursor FShownCursor = 0;
   QWidget* FNative = nullptr;
+  QList<QWidget*> FNativeInner;
   // What the control let through of the native widget's event being
   // translated: mouse and other messages, the key, the characters.
   struct TNativeEvent {

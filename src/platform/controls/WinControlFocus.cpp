@@ -4,6 +4,7 @@
 
 #include "platform/controls/WinControl.h"
 
+#include "platform/controls/Application.h"
 #include "platform/controls/Focus.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/VirtualKeys.h"
@@ -127,6 +128,8 @@ void TWinControl::CNKeyDown(TMessage& Message) {
   if (Perform(CM_CHILDKEY, key, reinterpret_cast<LPARAM>(this)) != 0) return;
   for (TWinControl* p = FParent; p; p = p->Parent())
     if (p->Perform(CM_CHILDKEY, key, reinterpret_cast<LPARAM>(this)) != 0) return;
+  if (Application->MenuKeyHook && Application->MenuKeyHook(this, key, KeyboardStateToShiftState()))
+    return;
   int mask = 0;
   switch (key) {
     case VK_TAB: mask = DLGC_WANTTAB; break;

@@ -65,6 +65,16 @@ inline void TypeKey(TWinControl* C, int Key, Qt::KeyboardModifiers Mods = {},
   SendKey(C, QEvent::KeyRelease, Key, Mods, Text);
 }
 
+// A user's click on a native button hosted by a control: press and release
+// near its left end, where a check box has its box.
+inline void ClickNativeButton(QWidget* N) {
+  QPointF p(6, N->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, p, N->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(N, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, N->mapToGlobal(p), Qt::LeftButton, {}, {});
+  QCoreApplication::sendEvent(N, &release);
+}
+
 // Installs a procedure over a control's WindowProc for the life of the
 // object; Proc gets each message and the procedure it replaced. Declare it
 // after whatever Proc refers to, so that it goes first.
