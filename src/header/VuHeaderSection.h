@@ -116,6 +116,10 @@ class TVuHeaderSection : public TPersistent {
   Pointer Data() const { return FData; }
   void SetData(Pointer Value) { FData = Value; }
 
+  // Index before the deletions of the header's current update, -1 for a
+  // section added since; read while the deletion notice runs.
+  int IndexBeforeDeletion() const { return FIndexBeforeDeletion; }
+
   // Repaints the section's rectangle when visible and the header has a window.
   virtual void UpdateSection();
   // Opens the lookup box; the header control supplies it.
