@@ -2,6 +2,7 @@
 
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
+#include "header/VuXHeaderModel.h"
 #include "tree/PositionHint.h"
 
 namespace {
@@ -13,6 +14,7 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Constr
 TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
     : TComponent(AOwner) {
   FCellStyle = std::make_unique<TVuXCellStyle>();
+  BindHeader();
   FView.reset(CreateView());
   FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
   Construct();
@@ -20,6 +22,7 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
 
 void TCustomVuXTree::Construct() {
   FCellStyle = std::make_unique<TVuXCellStyle>();
+  if (!FHeader) BindHeader();
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
   FView.reset(CreateView());
@@ -45,13 +48,15 @@ void TCustomVuXTree::SetItems(TVuXTreeItems* Value) { FItems->Assign(Value); }
 
 void TCustomVuXTree::SetIsUpdating(bool Value) {
   if (FProcUpdate) return;
+  // The header's lock goes with the tree's, so that its section events are
+  // deferred until the tree's work under the lock is done.
   if (Value) {
-    ++FHeaderUpdateCount;
+    FHeader->BeginUpdate();
     ++FUpdateCount;
     ++FChangeStamp;
   } else {
     --FUpdateCount;
-    if (FHeaderUpdateCount > 0) --FHeaderUpdateCount;
+    FHeader->EndUpdate();
   }
   if (FUpdateCount > 0 || Destroying() || ComponentState().Contains(csLoading)) return;
   RunDeferredWork();
@@ -92,7 +97,7 @@ void TCustomVuXTree::ResetUpdateCounter() {
     FUpdateCount = 1;
     SetIsUpdating(false);
   }
-  FHeaderUpdateCount = 0;
+  FHeader->ResetUpdateCount();
 }
 
 // --- Flat list -------------------------------------------------------------------------------------------

@@ -34,6 +34,11 @@ using TVuXTextNeededEvent =
 #include <vector>
 
 class TVuXTreeHeaderLock;
+class TVuHeaderSection;
+class TVuXTreeHeaderModel;
+class TVuXHeaderSections;
+using TVuXHeaderColumnMoveEvent =
+    std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 
 class TCustomVuXTree : public TComponent {
  public:
@@ -48,7 +53,12 @@ class TCustomVuXTree : public TComponent {
   int UpdateCount() const { return FUpdateCount; }
   void ResetUpdateCounter();
   // Header lock depth (the header's own lock follows the tree's).
-  int HeaderUpdateCount() const { return FHeaderUpdateCount; }
+  int HeaderUpdateCount() const;
+
+  // --- Header --------------------------------------------------------------------------------
+  TVuXTreeHeaderModel* Header() const { return FHeader; }
+  TVuXHeaderSections* HeaderSections() const;
+  void SetShowColumns(bool Value);
 
   // --- Pieces ------------------------------------------------------------------------------
   TVuXTreeItems* Items() const { return FItems.get(); }
@@ -141,6 +151,7 @@ class TCustomVuXTree : public TComponent {
   TVuXStyleNeededEvent OnVirtualStyleNeeded;
   TNotifyEvent OnCtlClick;
   TNotifyEvent OnCtlDblClick;
+  TVuXHeaderColumnMoveEvent OnHeaderColumnMove;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
@@ -212,6 +223,12 @@ class TCustomVuXTree : public TComponent {
   void Construct();
   void RunDeferredWork();
   void SortOnAdd(TVuXTreeItem* Item);
+  // Header to tree (VuXTreeColumns.cpp): every item keeps one cell per section.
+  void BindHeader();
+  void HeaderSectionCreated(TVuHeaderSection* Section);
+  void HeaderSectionDeleted();
+  void HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos);
+  void NormalizeCells();
 
   // Flat-list edits go through these so the remembered positions stay close.
   void FlatInsert(int Position, TVuXTreeItem* Item);
@@ -224,6 +241,8 @@ class TCustomVuXTree : public TComponent {
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
+  // Owned as a component (freed with the tree, after the items).
+  TVuXTreeHeaderModel* FHeader = nullptr;
   std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TVuXTreeItems> FItems;
   std::unique_ptr<TVuXTreeView> FView;
@@ -237,7 +256,6 @@ class TCustomVuXTree : public TComponent {
   mutable std::vector<int> FAbsOfVisRow;
 
   int FUpdateCount = 0;
-  int FHeaderUpdateCount = 0;
   bool FProcUpdate = false;
   bool FUpdated = false;
   bool FSortRequired = false;
