@@ -112,3 +112,17 @@ void TVuXHeaderModel::JoinStoredBlocks(const std::vector<TVuStoredJoin>& Blocks)
     row->RawCell(b.RawColumn)->Join(b.RowCount, b.ColumnCount);
   }
 }
+
+void TVuXHeaderModel::WidenBlocksOver(int RawColumn) {
+  for (int r = 0; r < RowCount(); ++r) {
+    TVuXHeaderCell* left = Rows(r)->RawCell(RawColumn - 1);
+    TVuXHeaderCell* right = Rows(r)->RawCell(RawColumn + 1);
+    if (!left || !right || left->IsSingle() || left->JointMaster() != right->JointMaster()) continue;
+    TVuXHeaderCell* m = left->JointMaster();
+    // The block's first row does the work for all of its rows.
+    if (m->OwnRowIndex() != r) continue;
+    for (int rr = r; rr < r + m->JointRowCount() && rr < RowCount(); ++rr)
+      Rows(rr)->RawCell(RawColumn)->LinkToMaster(m);
+    m->BecomeMaster(m->JointRowCount(), m->JointColumnCount() + 1);
+  }
+}

@@ -119,6 +119,8 @@ class TVuHeaderSection : public TPersistent {
   // Index before the deletions of the header's current update, -1 for a
   // section added since; read while the deletion notice runs.
   int IndexBeforeDeletion() const { return FIndexBeforeDeletion; }
+  // Share of the elastic width in sticky mode.
+  float StickySize() const { return FStickySize; }
 
   // Repaints the section's rectangle when visible and the header has a window.
   virtual void UpdateSection();

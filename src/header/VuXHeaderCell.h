@@ -54,6 +54,8 @@ class TVuXHeaderCell : public TVuXBaseCell {
  private:
   friend class TVuXHeaderCellRow;
   friend class TVuXHeaderModel;
+  using TVuXBaseCell::BecomeMaster;
+  using TVuXBaseCell::LinkToMaster;
   void Repaint() const;
   void SetMasterSpans(int ARowCount, int AColumnCount);
 

@@ -51,6 +51,9 @@ class TVuXHeaderModel : public TVuHeaderModel {
   // blocks that no longer fit stay single.
   void JoinStoredBlocks(const std::vector<TVuStoredJoin>& Blocks);
   std::vector<TVuStoredJoin> MasterBlocks() const;
+  // A column inserted between two cells of one block becomes part of it,
+  // so that the block still covers a rectangle of slaves.
+  void WidenBlocksOver(int RawColumn);
 
   // --- What the tree reads in its section handlers -------------------------------------------------
   int DelSectionNum() const { return FDelSectionNum; }

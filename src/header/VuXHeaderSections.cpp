@@ -39,6 +39,7 @@ void TVuXHeaderSections::ClearSorting() {
 void TVuXHeaderSections::CellsInserted(int RawPos, TVuHeaderSection* Section) {
   for (int r = 0; r < XOwner()->RowCount(); ++r)
     XOwner()->Rows(r)->InsertCell(RawPos, static_cast<TVuXHeaderSection*>(Section), false);
+  XOwner()->WidenBlocksOver(RawPos);
 }
 
 void TVuXHeaderSections::CellsMoved(int RawFrom, int RawTo) {
