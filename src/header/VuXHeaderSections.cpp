@@ -61,6 +61,9 @@ void TVuXHeaderSections::ReverseCells(int FirstRaw) {
 
 TVuHeaderSection* TVuXHeaderSections::InsertSection(int AColumnIndex) {
   const bool outerUpdate = FOwner->UpdateCount() > 0;
+  // The number is recorded before the update ends, where the notices that
+  // read it fire.
+  THeaderUpdate lock(FOwner);
   TVuHeaderSection* s = TVuHeaderSections::InsertSection(AColumnIndex);
   XOwner()->SetAddedSectionNum(RawPositionOf(s));
   if (outerUpdate) FOwner->DoSectionCreate(s);
