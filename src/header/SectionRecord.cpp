@@ -91,8 +91,8 @@ void TVuSectionRecord::Repair() {
   Ordinal(PictureAlign, hsaRight, hsaLeft);
   Ordinal(FieldType, sftMemo, sftText);
   Ordinal(TextLayout, tlBottom, tlCenter);
-  if (MinWidth < 0) MinWidth = 0;
-  if (MaxWidth < MinWidth) MaxWidth = MinWidth;
+  MinWidth = std::clamp(MinWidth, 0, VuMaxSectionWidth);
+  MaxWidth = std::clamp(MaxWidth, MinWidth, VuMaxSectionWidth);
   Width = std::clamp(Width, MinWidth, MaxWidth);
 }
 

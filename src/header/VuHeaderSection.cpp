@@ -2,9 +2,12 @@
 
 #include "header/VuHeaderModel.h"
 
+#include <algorithm>
+
 TVuHeaderSection::TVuHeaderSection(TVuHeaderSections* ACollection)
     : FCollection(ACollection), FLookupHistory(std::make_unique<TStringList>()) {
-  if (ACollection && ACollection->Owner()) FWidth = ACollection->Owner()->DefaultWidth();
+  if (ACollection && ACollection->Owner())
+    FWidth = std::clamp(ACollection->Owner()->DefaultWidth(), 0, VuMaxSectionWidth);
 }
 
 TVuHeaderSection::~TVuHeaderSection() = default;
@@ -82,6 +85,7 @@ void TVuHeaderSection::SetWidth(int Value) {
 }
 
 void TVuHeaderSection::SetMinWidth(int Value) {
+  Value = std::clamp(Value, 0, VuMaxSectionWidth);
   if (FMinWidth == Value) return;
   FMinWidth = Value;
   // A lower bound above the upper one lifts the upper one, so that some
@@ -91,6 +95,7 @@ void TVuHeaderSection::SetMinWidth(int Value) {
 }
 
 void TVuHeaderSection::SetMaxWidth(int Value) {
+  Value = std::clamp(Value, 0, VuMaxSectionWidth);
   if (FMaxWidth == Value) return;
   FMaxWidth = Value;
   if (FMinWidth > FMaxWidth) FMinWidth = FMaxWidth;

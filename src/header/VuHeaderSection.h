@@ -17,6 +17,10 @@
 class TVuHeaderModel;
 class TVuHeaderSections;
 
+// Width bounds never go beyond this, so that the sums of many section widths
+// stay far inside the integer range.
+constexpr int VuMaxSectionWidth = 1000000;
+
 
 class TVuHeaderSection : public TPersistent {
  public:

@@ -3,6 +3,7 @@
 #include "header/VuHeaderModel.h"
 
 #include <algorithm>
+#include <limits>
 
 TVuHeaderSections::TVuHeaderSections(TVuHeaderModel* AOwner) : FOwner(AOwner) {}
 
@@ -33,30 +34,34 @@ void TVuHeaderSections::RebuildLefts() const {
   const int n = RawCount();
   FLefts.assign(size_t(n), 0);
   std::vector<int> widths(static_cast<size_t>(n));
-  int total = 0;
+  // Bounded widths keep these sums in range for any realistic count; the
+  // saturation covers the rest.
+  Int64 sum = 0;
   for (int i = 0; i < n; ++i) {
     auto* s = static_cast<TVuHeaderSection*>(FList.Get(i));
     widths[size_t(i)] = s->EffectiveVisible() ? s->Width() : 0;
-    total += widths[size_t(i)];
+    sum += widths[size_t(i)];
   }
+  const int total = int(std::min<Int64>(sum, std::numeric_limits<int>::max() / 2));
   FTotalWidth = total;
   if (!FOwner || !FOwner->RightAlignedOrder()) {
-    int x = 0;
+    Int64 x = 0;
     for (int i = 0; i < n; ++i) {
-      FLefts[size_t(i)] = x;
+      FLefts[size_t(i)] = int(std::min<Int64>(x, total));
       x += widths[size_t(i)];
     }
   } else {
     // Right to left: the locked sections end at the header width, the others
     // at the wider of header and section width, less the locked width.
-    const int edge = std::max(FOwner->Width(), total);
+    const Int64 edge = std::max(FOwner->Width(), total);
     const int fixedRaw = Numbering().PublicToRaw(FOwner->FixedColNum());
-    int right = std::min(FOwner->Width(), edge);
+    Int64 right = std::min<Int64>(FOwner->Width(), edge);
+    const int floor = -std::numeric_limits<int>::max() / 2;
     for (int i = 0; i < n; ++i) {
       if (i == fixedRaw) right = edge - FOwner->FixedColWidth();
       else if (i == 0) right = fixedRaw > 0 ? FOwner->Width() : edge;
-      FLefts[size_t(i)] = right - widths[size_t(i)];
-      right = FLefts[size_t(i)];
+      right -= widths[size_t(i)];
+      FLefts[size_t(i)] = int(std::max<Int64>(right, floor));
     }
   }
   FLeftsStale = false;

@@ -264,3 +264,35 @@ TEST_F(CellsTest, AssignCopiesRowsCaptionsAndBlocks) {
   EXPECT_EQ(other.Rows(1)->Cell(1)->Alignment(), hsaRight);
   EXPECT_EQ(other.Rows(1)->Cell(2)->Text(), "Last name");
 }
+
+TEST_F(CellsTest, HitNumberingAndRectanglesFollowScrolling) {
+  Demo();
+  Header.GutterSection()->SetWidth(15);
+  At(0, 1)->Join(1, 2);
+  Header.SetFixedColNum(1);
+  Header.SetLeftPos(30);
+  int row = -2, col = -2;
+  struct Case {
+    int X, Y, Row, Col;
+    bool Hit;
+  } cases[] = {
+      {5, 3, 0, -1, true},         // the gutter never scrolls
+      {15 + 10, 25, 1, 0, true},   // locked column 0 (50 wide) does not scroll either
+      {65 + 60 - 30, 3, 0, 2, true},  // column 2 starts at 125, shown at 95
+      {10, 40, -1, 0, false},      // below the rows
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Header.CellAt(c.X, c.Y, row, col), c.Hit) << c.X;
+    if (c.Hit) {
+      EXPECT_EQ(row, c.Row) << c.X;
+      EXPECT_EQ(col, c.Col) << c.X;
+    }
+  }
+  // The block's rectangle, from either of its cells, scrolled by LeftPos.
+  const TRect r = Header.CellRect(0, 2);
+  EXPECT_EQ(r.Left, 65 - 30);
+  EXPECT_EQ(r.Width(), 130);
+  EXPECT_EQ(Header.GetSectionRect(0).Left, 15);
+  EXPECT_EQ(Header.GetSectionRect(1).Left, 65 - 30);
+  EXPECT_EQ(Header.GetSectionRect(1).Bottom, 38);
+}
