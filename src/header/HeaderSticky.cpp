@@ -15,12 +15,15 @@ int RoundEven(double V) { return int(std::lrint(V)); }
 
 int Clamped(const TVuHeaderSection* s, int W) { return std::clamp(W, s->MinWidth(), s->MaxWidth()); }
 
-struct TStickGuard {
-  bool& Flag;
-  bool Old;
-  explicit TStickGuard(bool& F) : Flag(F), Old(F) { Flag = true; }
-  ~TStickGuard() { Flag = Old; }
-};
+// The visible resizable sections after a raw position: the elastic ones
+// that give or take room when a section changes.
+std::vector<TVuHeaderSection*> ElasticAfter(const TVuHeaderSections& Sections, int RawPos) {
+  std::vector<TVuHeaderSection*> out;
+  for (int i = RawPos + 1; i < Sections.RawCount(); ++i)
+    if (TVuHeaderSection* s = Sections.RawItemByPos(i); s->EffectiveVisible() && s->Resizable())
+      out.push_back(s);
+  return out;
+}
 
 }  // namespace
 
@@ -59,7 +62,7 @@ void TVuHeaderModel::ApplyWidth(TVuHeaderSection* Section, int AWidth) {
   }
   const int pos = FSections->RawPositionOf(Section);
   if (pos < FSections->RawCount() - 1) {
-    TStickGuard guard(FInStick);
+    TScopedFlag guard(FInStick);
     const int left = Section->Left(), client = Width(), old = Section->Width();
     int c, b;
     if (!FRightAlignedOrder) {
@@ -70,10 +73,7 @@ void TVuHeaderModel::ApplyWidth(TVuHeaderSection* Section, int AWidth) {
       b = left;
     }
     if (b == 0) b = 1;
-    std::vector<TVuHeaderSection*> right;
-    for (int i = pos + 1; i < FSections->RawCount(); ++i)
-      if (TVuHeaderSection* s = FSections->RawItemByPos(i); s->EffectiveVisible() && s->Resizable())
-        right.push_back(s);
+    const std::vector<TVuHeaderSection*> right = ElasticAfter(*FSections, pos);
     if (c < 1) {
       int mins = 0;
       for (TVuHeaderSection* s : right) {
@@ -113,7 +113,7 @@ void TVuHeaderModel::ShrinkPass(TVuHeaderSection* Exempt, bool Elastic, int& Tot
 }
 
 void TVuHeaderModel::FitSectionsToWidth(TVuHeaderSection* Exempt) {
-  TStickGuard guard(FInStick);
+  TScopedFlag guard(FInStick);
   const int client = Width();
   int total = FSections->TotalWidth();
   // Each loop stops after a walk that changed nothing: once every section
@@ -156,12 +156,8 @@ void TVuHeaderModel::VisibilityChanged(TVuHeaderSection* Section) {
   TVuHeaderSection* parent = Section->ParentSection();
   if (FStickySections && !IsLoading() && !FInStick && (!parent || parent->EffectiveVisible())) {
     {
-      TStickGuard guard(FInStick);
-      const int pos = FSections->RawPositionOf(Section);
-      std::vector<TVuHeaderSection*> right;
-      for (int i = pos + 1; i < FSections->RawCount(); ++i)
-        if (TVuHeaderSection* s = FSections->RawItemByPos(i); s->EffectiveVisible() && s->Resizable())
-          right.push_back(s);
+      TScopedFlag guard(FInStick);
+      const std::vector<TVuHeaderSection*> right = ElasticAfter(*FSections, FSections->RawPositionOf(Section));
       const int share = RoundEven(double(Section->Width()) / double(std::max<size_t>(right.size(), 1)));
       const int sign = Section->Visible() ? -1 : 1;
       for (TVuHeaderSection* s : right) s->FWidth = Clamped(s, s->Width() + sign * share);

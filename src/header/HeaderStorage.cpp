@@ -34,11 +34,7 @@ void TVuHeaderModel::Restore() {
   const String key = HeaderKey(*this, *FStorage);
   const String previous = FStorage->CurrentKey();
   if (!FStorage->OpenKey(key, false)) return;
-  struct TRestoring {
-    bool& Flag;
-    explicit TRestoring(bool& F) : Flag(F) { Flag = true; }
-    ~TRestoring() { Flag = false; }
-  } restoring(FRestoring);
+  TScopedFlag restoring(FRestoring);
   THeaderUpdate lock(this);
   int storedWidth = 0;
   FStorage->ReadInteger(String(), QStringLiteral("Width"), storedWidth, Width());

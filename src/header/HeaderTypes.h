@@ -25,3 +25,16 @@ using TVuSectionMoveEvent =
     std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 using TVuSectionChangeEvent = std::function<void(TObject* Sender, TVuHeaderSection* Section,
                                                  TSectionChangeMode Change)>;
+
+// Sets a re-entrancy or state flag for a scope and puts back what it was.
+class TScopedFlag {
+ public:
+  explicit TScopedFlag(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
+  ~TScopedFlag() { FFlag = FOld; }
+  TScopedFlag(const TScopedFlag&) = delete;
+  TScopedFlag& operator=(const TScopedFlag&) = delete;
+
+ private:
+  bool& FFlag;
+  bool FOld;
+};

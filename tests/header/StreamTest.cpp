@@ -6,6 +6,12 @@
 
 namespace {
 
+// Writes little-endian Int32 fields into a hand-made record.
+void PutInts(QByteArray& Record, std::initializer_list<std::pair<int, int>> Fields) {
+  for (auto [at, v] : Fields)
+    for (int k = 0; k < 4; ++k) Record[at + k] = char((quint32(v) >> (8 * k)) & 0xFF);
+}
+
 // Builds stream bytes by hand.
 class Bytes {
  public:
@@ -15,16 +21,6 @@ class Bytes {
   }
   Bytes& Raw(const QByteArray& B) {
     FData.append(B);
-    return *this;
-  }
-  // A fixed record of Size bytes with the given bytes and Int32s set.
-  Bytes& Record(int Size, std::initializer_list<std::pair<int, int>> ByteFields,
-                std::initializer_list<std::pair<int, int>> IntFields) {
-    QByteArray r(Size, '\0');
-    for (auto [at, v] : ByteFields) r[at] = char(v);
-    for (auto [at, v] : IntFields)
-      for (int i = 0; i < 4; ++i) r[at + i] = char((quint32(v) >> (8 * i)) & 0xFF);
-    FData.append(r);
     return *this;
   }
   Bytes& SingleByte(const QByteArray& Text) {
@@ -124,8 +120,7 @@ Bytes OldStream(const OldVersionCase& c) {
   QByteArray r(c.Size, '\0');
   for (auto [at, v] : bytes) r[at] = char(v);
   auto put = [&r](int at, int v) {
-    if (at < 0) return;
-    for (int i = 0; i < 4; ++i) r[at + i] = char((quint32(v) >> (8 * i)) & 0xFF);
+    if (at >= 0) PutInts(r, {{at, v}});
   };
   put(c.WidthAt, 77);
   put(c.MaxAt, 10000);
@@ -195,8 +190,7 @@ QByteArray OlderStream(int Count) {
   for (int i = 0; i < Count; ++i) {
     QByteArray r(140, '\0');
     r[14] = 1;
-    for (auto [at, v] : {std::pair{20, 50}, {28, 10000}, {40, i}, {8, -1}})
-      for (int k = 0; k < 4; ++k) r[at + k] = char((quint32(v) >> (8 * k)) & 0xFF);
+    PutInts(r, {{20, 50}, {28, 10000}, {40, i}, {8, -1}});
     b.Raw(r).SingleByte(QByteArray(1, char('a' + i))).SingleByte("").Counted("").Counted("");
   }
   return b.Data();
@@ -271,8 +265,7 @@ TEST(HeaderStream, RepairsNumbersParentsAndOrdinals) {
     r[12] = 1;  // expandable
     r[13] = 1;  // expanded
     r[17] = char(Style);
-    for (auto [at, v] : {std::pair{20, 40}, {24, 50}, {28, 10}, {40, Index}, {8, Parent}})
-      for (int k = 0; k < 4; ++k) r[at + k] = char((quint32(v) >> (8 * k)) & 0xFF);
+    PutInts(r, {{20, 40}, {24, 50}, {28, 10}, {40, Index}, {8, Parent}});
     b.Raw(r).I32(2).Raw(QByteArray(2, '\0')).I32(2).Raw(QByteArray(2, '\0')).Counted("").I32(-5);
   };
   {
@@ -310,4 +303,23 @@ TEST(HeaderStream, RepairsNumbersParentsAndOrdinals) {
     // A negative hint count damages the hint only.
     EXPECT_EQ(s.Item(2)->Hint(), "");
   }
+}
+
+TEST(HeaderStream, HugeWidthsAreBoundedSoThatSumsStayInRange) {
+  // Regression: widths near the integer limit made the left edges overflow.
+  Bytes b;
+  b.I32(-15).I32(3);
+  for (int i = 0; i < 3; ++i) {
+    QByteArray r(140, '\0');
+    r[14] = 1;
+    PutInts(r, {{20, 2000000000}, {24, 2000000000}, {28, 2100000000}, {40, i}, {8, -1}});
+    b.Raw(r).I32(2).Raw(QByteArray(2, '\0')).I32(2).Raw(QByteArray(2, '\0')).Counted("").Counted("");
+  }
+  TVuHeaderModel h(nullptr);
+  TMemoryStream m;
+  m.SetBytes(b.Data());
+  h.Sections()->LoadFromStream(m);
+  EXPECT_EQ(h.Sections()->Item(2)->Width(), VuMaxSectionWidth);
+  EXPECT_EQ(h.Sections()->Item(2)->Left(), 2 * VuMaxSectionWidth);
+  EXPECT_EQ(h.Sections()->TotalWidth(), 3 * VuMaxSectionWidth);
 }
