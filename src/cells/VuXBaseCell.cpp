@@ -37,6 +37,13 @@ void TVuXBaseCell::BecomeMaster(int ARowCount, int AColumnCount) {
   FJointColumnCount = AColumnCount;
 }
 
+void TVuXBaseCell::SetStoredJoin(TJointCellRole Role, int RowCount, int ColumnCount) {
+  MakeSingle();
+  FJointCellRole = Role;
+  FJointRowCount = Role == jcrMaster ? std::max(RowCount, 1) : 1;
+  FJointColumnCount = Role == jcrMaster ? std::max(ColumnCount, 1) : 1;
+}
+
 void TVuXBaseCell::MakeSingle() {
   Unlink();
   // Release the slaves; each unlinks itself from this list as it goes.

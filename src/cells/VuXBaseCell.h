@@ -42,6 +42,10 @@ class TVuXBaseCell : public TObject {
   int JointColumnCount() const { return FJointColumnCount; }
   bool IsSingle() const { return FJointCellRole == jcrSingle; }
 
+  // The join fields as a reader found them, before the areas are rebuilt:
+  // a cell read as master keeps its counts; one read as slave links to itself.
+  void SetStoredJoin(TJointCellRole Role, int RowCount, int ColumnCount);
+
   // The stored text without any resolution.
   const String& StoredText() const { return FText; }
   void SetStoredText(const String& Value) { FText = Value; }

@@ -242,7 +242,7 @@ void TVuXCustomTreeCell::Split() {
     return;
   }
   TCustomVuXTree* tree = Tree();
-  if (tree && tree->Destroying()) {
+  if (tree && tree->IsDestroying()) {
     MakeSingle();
     return;
   }

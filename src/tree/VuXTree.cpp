@@ -3,39 +3,59 @@
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
 #include "header/VuXHeaderModel.h"
+#include "platform/controls/SystemMetrics.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "tree/PositionHint.h"
 
 namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 }  // namespace
 
-TCustomVuXTree::TCustomVuXTree(TComponent* AOwner) : TComponent(AOwner) { Construct(); }
-
-TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
-    : TComponent(AOwner) {
+TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
+    : TVuTreeAncestor(AOwner, C) {
   FCellStyle = std::make_unique<TVuXCellStyle>();
+  // The header exists before the items: every item asks for its columns.
   BindHeader();
-  FView.reset(CreateView());
-  FItems.reset(new TVuXTreeItems(this, std::move(ItemClass)));
-  Construct();
-}
-
-void TCustomVuXTree::Construct() {
-  FCellStyle = std::make_unique<TVuXCellStyle>();
-  if (!FHeader) BindHeader();
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
-  FView.reset(CreateView());
-  if (!FItems) FItems.reset(CreateItems());
+  FView = CreateView();
+  FView->SetParent(this);
+  FLineHeight = DefaultLineHeight();
+  FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
+  SetTabStop(true);
 }
 
 TCustomVuXTree::~TCustomVuXTree() {
   TComponent::Destroying();
-  // Items go first: deleting them still talks to the view.
+  // Items go first: deleting them still talks to the view; the view goes
+  // before the component machinery would free it, so no handler of the
+  // items ever meets a freed view.
   FItems.reset();
-  FView.reset();
+  delete std::exchange(FView, nullptr);
   FSelectedList.reset();
   FCellStyle.reset();
+}
+
+TVuTreeViewAncestor* TCustomVuXTree::GetView() const { return FView; }
+
+void TCustomVuXTree::EditorAlignmentName(int, String& Text) { Text.clear(); }
+
+void TCustomVuXTree::SetHorizontalLines(bool Value) {
+  if (FHorizontalLines == Value) return;
+  TVuXTreeLock lock(this);
+  FHorizontalLines = Value;
+  if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetVerticalLines(bool Value) {
+  if (FVerticalLines == Value) return;
+  TVuXTreeLock lock(this);
+  FVerticalLines = Value;
+  FView->FClearAll = true;
+  FUpdated = true;
 }
 
 TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
@@ -48,17 +68,19 @@ void TCustomVuXTree::SetItems(TVuXTreeItems* Value) { FItems->Assign(Value); }
 
 void TCustomVuXTree::SetIsUpdating(bool Value) {
   if (FProcUpdate) return;
-  // The header's lock goes with the tree's, so that its section events are
-  // deferred until the tree's work under the lock is done.
+  // The header's lock goes with the tree's, so that its section notices
+  // wait until the tree's work under the lock is done.
   if (Value) {
     FHeader->BeginUpdate();
     ++FUpdateCount;
     ++FChangeStamp;
-  } else {
+  } else if (FUpdateCount > 0) {
+    // An extra unlock must not leave the counter below zero, or the next
+    // lock would not hold anything back.
     --FUpdateCount;
     FHeader->EndUpdate();
   }
-  if (FUpdateCount > 0 || Destroying() || ComponentState().Contains(csLoading)) return;
+  if (FUpdateCount > 0 || IsDestroying() || ComponentState().Contains(csLoading)) return;
   RunDeferredWork();
 }
 
@@ -69,25 +91,82 @@ void TCustomVuXTree::RunDeferredWork() {
     ~Guard() { Flag = false; }
   } guard(FProcUpdate);
 
-  TVuXTreeView* view = FView.get();
-  if (FSortRequired) {
-    TriggerSortBeginEvent();
-    Sort(true);
-    TriggerSortEndEvent();
-    FSortRequired = false;
+  TVuXTreeView* view = FView;
+  if (FAutoLineHeight) DeferredLineHeight();
+  if (FSortRequired) DeferredSort();
+  if (!FUpdated) return;
+  const bool viewReady = view->HandleAllocated() && !view->ComponentState().Contains(csLoading);
+  if (view->FVisUpdated) DeferredCountRows();
+  if (viewReady) UpdateScrollBars();
+  if (view->FClearVis && view->HandleAllocated()) DeferredRowsOnScreen();
+  if (FShowColumns && FAutoResizeColumns && FColumnSizeUpdate) {
+    DeferredColumnSizes();
+    if (viewReady) UpdateScrollBars();
   }
-  if (FUpdated) {
-    if (view->FVisUpdated) {
-      CountVisibleRows();
-      view->FVisUpdated = false;
-    }
-    if (view->FClearVis) {
-      view->RebuildVisibleRows();
-      view->FClearVis = false;
-    }
-    view->RepaintFromFlags();
-    FUpdated = false;
-  }
+  DeferredRepaint();
+  FUpdated = false;
+}
+
+void TCustomVuXTree::DeferredLineHeight() {
+  const int height = DefaultLineHeight();
+  if (height == FLineHeight) return;
+  FLineHeight = height;
+  FView->FClearVis = true;
+}
+
+void TCustomVuXTree::DeferredSort() {
+  TriggerSortBeginEvent();
+  Sort(true);
+  TriggerSortEndEvent();
+  FSortRequired = false;
+}
+
+void TCustomVuXTree::DeferredCountRows() {
+  CountVisibleRows();
+  FView->FVisUpdated = false;
+}
+
+void TCustomVuXTree::DeferredRowsOnScreen() {
+  FView->RebuildVisibleRows();
+  FView->FClearVis = false;
+}
+
+void TCustomVuXTree::DeferredColumnSizes() {
+  FColumnSizeUpdate = false;
+  AutoSizeAllColumns();
+}
+
+void TCustomVuXTree::DeferredRepaint() { FView->RepaintFromFlags(); }
+
+int TCustomVuXTree::DefaultLineHeight() {
+  int a = 0;  // image heights join here once the tree has image lists
+  if (a < FLook.ItemIndent) a = FLook.ItemIndent;
+  TBitmap probe;
+  probe.SetSize(1, 1);
+  probe.Canvas()->Font()->Assign(Font());
+  const int t = probe.Canvas()->TextMetrics().tmHeight + 4 * GetSystemMetrics(SM_CYBORDER);
+  int result = std::max(a, t);
+  if (FLook.ShowCheckBoxes) result = std::max(result, FLook.ItemIndent - 2);
+  if (FLook.BarStyle) result += 2;
+  else if (FHorizontalLines) result += 1;
+  return result;
+}
+
+void TCustomVuXTree::SetLineHeight(int Value) {
+  if (FAutoLineHeight) return;
+  if (Value == 0) Value = DefaultLineHeight();
+  if (Value == FLineHeight) return;
+  TVuXTreeLock lock(this);
+  FLineHeight = Value;
+  SetRelayoutFlags();
+}
+
+void TCustomVuXTree::SetAutoLineHeight(bool Value) {
+  if (FAutoLineHeight == Value) return;
+  TVuXTreeLock lock(this);
+  FAutoLineHeight = Value;
+  if (Value) FLineHeight = DefaultLineHeight();
+  SetRelayoutFlags();
 }
 
 void TCustomVuXTree::ResetUpdateCounter() {
@@ -158,15 +237,21 @@ int TCustomVuXTree::VisRowOf(const TVuXTreeItem* Item) const {
 }
 
 TVuXTreeItem* TCustomVuXTree::ItemAtVisRow(int Row) const {
-  if (Row < 0 || Row >= FTotalVisCount) return nullptr;
+  if (Row < 0 || Row >= TotalVisCount()) return nullptr;
   EnsureVisRows();
   if (Row >= int(FAbsOfVisRow.size())) return nullptr;
   return AsItem(FAllList.Get(FAbsOfVisRow[size_t(Row)]));
 }
 
-void TCustomVuXTree::CountVisibleRows() {
-  EnsureVisRows();
-  FTotalVisCount = int(FAbsOfVisRow.size());
+void TCustomVuXTree::CountVisibleRows() { FTotalVisCountDue = true; }
+
+int TCustomVuXTree::TotalVisCount() const {
+  if (FTotalVisCountDue) {
+    EnsureVisRows();
+    FTotalVisCount = int(FAbsOfVisRow.size());
+    FTotalVisCountDue = false;
+  }
+  return FTotalVisCount;
 }
 
 void TCustomVuXTree::SetFilteredVisibility(bool Value) {
@@ -179,7 +264,7 @@ void TCustomVuXTree::SetFilteredVisibility(bool Value) {
 
 // --- Focus and selection -------------------------------------------------------------------------------------
 
-bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !Destroying(); }
+bool TCustomVuXTree::FireFocusEvents() const { return FFireFocusEvents == 0 && !IsDestroying(); }
 
 void TCustomVuXTree::SetFireFocusEvents(bool Value) {
   if (Value) --FFireFocusEvents;
@@ -212,11 +297,11 @@ void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
     if (!Value && i >= 0) FSelectedList->Delete(i);
   }
   if (!Value && FView->FSelected == Item && MultiSelect()) FView->FSelected = nullptr;
-  if (was != Value && !Destroying()) TriggerItemSelectedChangeEvent(Item);
+  if (was != Value && !IsDestroying()) TriggerItemSelectedChangeEvent(Item);
 }
 
 bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed) {
-  TVuXTreeView* view = FView.get();
+  TVuXTreeView* view = FView;
   if (Item == view->FFocused) return false;
   bool allow = Forced;
   if (!OnChanging || !FireFocusEvents()) allow = true;
@@ -388,20 +473,13 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
     FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
     return;
   }
-  TComponent::Assign(Source);
+  TVuTreeAncestor::Assign(Source);
 }
 
 void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
   if ((FSortMode == smAdd || FSortMode == smAddClick) &&
-      (FSortSection == FMainTreeColumn || FSortSection == -1)) {
-    if (IsUpdating()) {
-      FSortRequired = true;
-    } else {
-      TriggerSortBeginEvent();
-      Sort(false);
-      TriggerSortEndEvent();
-    }
-  }
+      (FSortSection == FMainTreeColumn || FSortSection == -1))
+    RequestSort();
 }
 
 void TCustomVuXTree::Sort(bool) {}
@@ -433,7 +511,7 @@ void TCustomVuXTree::TriggerItemFocusedEvent() {
   if (OnItemFocused) OnItemFocused(this);
 }
 void TCustomVuXTree::TriggerItemSelectedChangeEvent(TVuXTreeItem* Item) {
-  if (OnItemSelectedChange && !Destroying()) OnItemSelectedChange(this, Item);
+  if (OnItemSelectedChange && !IsDestroying()) OnItemSelectedChange(this, Item);
 }
 void TCustomVuXTree::TriggerAfterSelectionChangeEvent() {
   if (OnAfterSelectionChange) OnAfterSelectionChange(this);
@@ -468,6 +546,29 @@ void TCustomVuXTree::TriggerCtlClick(TObject* Sender) {
 }
 void TCustomVuXTree::TriggerCtlDblClick(TObject* Sender) {
   if (OnCtlDblClick) OnCtlDblClick(Sender);
+}
+
+void TCustomVuXTree::SetRelayoutFlags() {
+  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::ColumnResize() {
+  if (FShowColumns && !IsUpdating()) {
+    AutoSizeColumn(FMainTreeColumn);
+  } else {
+    FUpdated = true;
+    FColumnSizeUpdate = true;
+  }
+}
+
+int TCustomVuXTree::MeasureCell(TVuXTreeItem*, int, int) { return FLineHeight; }
+
+void TCustomVuXTree::ApplyVisFilter(TVuXTreeItem* Item) {
+  if (!Item || !OnApplyVisFilter) return;
+  bool hidden = Item->Hidden();
+  OnApplyVisFilter(this, Item, hidden);
+  Item->SetHidden(hidden);
 }
 
 void TCustomVuXTree::AutoSizeColumn(int) {

@@ -16,6 +16,7 @@
 #include "tree/TreeTypes.h"
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
+#include "platform/graphics/Colors.h"
 
 class TVuXTreeCell;
 class TVuXCustomTreeCell;
@@ -40,12 +41,22 @@ class TVuXHeaderSections;
 using TVuXHeaderColumnMoveEvent =
     std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 
-class TCustomVuXTree : public TComponent {
+class TCustomVuXTree : public TVuTreeAncestor {
  public:
-  explicit TCustomVuXTree(TComponent* AOwner);
+  explicit TCustomVuXTree(TComponent* AOwner) : TCustomVuXTree(AOwner, nullptr, TVuCreating()) {
+    EndCreate();
+  }
   // Creates the collection for a given item class before the rest.
-  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass);
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+      : TCustomVuXTree(AOwner, std::move(ItemClass), TVuCreating()) {
+    EndCreate();
+  }
   ~TCustomVuXTree() override;
+
+  TVuTreeViewAncestor* GetView() const override;
+  void EditorAlignmentName(int ColumnIndex, String& Text) override;
+  void SetHorizontalLines(bool Value) override;
+  void SetVerticalLines(bool Value) override;
 
   // --- Update lock ---------------------------------------------------------------------
   bool IsUpdating() const { return FUpdateCount > 0 || FProcUpdate; }
@@ -63,7 +74,7 @@ class TCustomVuXTree : public TComponent {
   // --- Pieces ------------------------------------------------------------------------------
   TVuXTreeItems* Items() const { return FItems.get(); }
   void SetItems(TVuXTreeItems* Value);
-  TVuXTreeView* View() const { return FView.get(); }
+  TVuXTreeView* View() const { return FView; }
   const TPyxObjectList& AllList() const { return FAllList; }
 
   // --- Settings the structure depends on -------------------------------------------------
@@ -91,9 +102,42 @@ class TCustomVuXTree : public TComponent {
   void SetDeselectChildrenOnCollapse(bool Value) { FDeselectChildrenOnCollapse = Value; }
   bool AdjustMultilineHeight() const { return FAdjustMultilineHeight; }
   bool RowSelect() const { return FRowSelect; }
+  // Look settings the items consult; their setters' relayout effects come
+  // with the tree's property catalogue.
+  struct TItemLook {
+    bool ShowButtons = true;
+    bool ShowRootButtons = true;
+    bool ShowLines = true;
+    bool ShowRoot = false;
+    bool ShowCheckBoxes = false;
+    bool ShowImages = true;
+    bool ShowEmptyImages = false;
+    bool ShowEmptyImages2 = false;
+    bool AutoLineVisibleOnly = false;
+    bool HorizontalLines = false;
+    bool KeepSelectionWithinLevel = false;
+    bool BarStyle = false;
+    bool BackgroundIsColorFill = true;
+    int ItemIndent = 18;
+    TColor BackGroundColor = clWindow;
+    TColor TextColor = clWindowText;
+  };
+  TItemLook& Look() { return FLook; }
+  const TItemLook& Look() const { return FLook; }
+  // The height a cell's content needs at the given width (the measuring
+  // machinery refines this; without it a row is one line high).
+  virtual int MeasureCell(TVuXTreeItem* Item, int Column, int Width);
+  // Sets every relayout flag for the outermost unlock.
+  void SetRelayoutFlags();
+  // The main column is auto-sized now, or all columns at the outermost unlock.
+  void ColumnResize();
+  // Filter hook for one item: lets OnApplyVisFilter decide its Hidden state.
+  void ApplyVisFilter(TVuXTreeItem* Item);
 
   // --- Counters ---------------------------------------------------------------------------------
-  int TotalVisCount() const { return FTotalVisCount; }
+  // Rows a full scroll would show, as recounted at the last unlock that asked
+  // for it; the count itself runs when it is first read after that.
+  int TotalVisCount() const;
   int TotalHiddenCount() const { return FTotalHiddenCount; }
   int TotalVarHeightCount() const { return FTotalVarHeightCount; }
   bool Collapsing() const { return FCollapsing; }
@@ -128,7 +172,7 @@ class TCustomVuXTree : public TComponent {
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
   int IndexInView(TVuXTreeItem* Item) const;
   void Assign(TPersistent* Source) override;
-  bool Destroying() const { return ComponentState().Contains(csDestroying); }
+  bool IsDestroying() const { return ComponentState().Contains(csDestroying); }
 
   // --- Events ------------------------------------------------------------------------------------
   TVuXOnItemExpandEvent OnItemCreated;
@@ -149,6 +193,8 @@ class TCustomVuXTree : public TComponent {
   TVuXTextNeededEvent OnVirtualTextNeeded;
   TVuXTextNeededEvent OnUserCellTextNeeded;
   TVuXStyleNeededEvent OnVirtualStyleNeeded;
+  std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& Hidden)> OnApplyVisFilter;
+  TVuXTextNeededEvent OnVirtualHintNeeded;
   TNotifyEvent OnCtlClick;
   TNotifyEvent OnCtlDblClick;
   TVuXHeaderColumnMoveEvent OnHeaderColumnMove;
@@ -195,7 +241,14 @@ class TCustomVuXTree : public TComponent {
   int FixedColNum() const { return FFixedColNum; }
   void SetFixedColNum(int Value) { FFixedColNum = Value; }
   int LineHeight() const { return FLineHeight; }
-  void SetLineHeight(int Value) { FLineHeight = Value; }
+  // Ignored while AutoLineHeight; 0 stores DefaultLineHeight.
+  void SetLineHeight(int Value);
+  bool AutoLineHeight() const { return FAutoLineHeight; }
+  void SetAutoLineHeight(bool Value);
+  // The row height the settings and the tree's font call for.
+  virtual int DefaultLineHeight();
+  bool AutoResizeColumns() const { return FAutoResizeColumns; }
+  void SetAutoResizeColumns(bool Value) { FAutoResizeColumns = Value; }
   bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
   void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
   void SetUpdated() { FUpdated = true; }
@@ -211,6 +264,15 @@ class TCustomVuXTree : public TComponent {
   String CheckInvariants() const;
 
  protected:
+  TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
+  // The deferred work's steps, called in this order at the outermost unlock.
+  virtual void DeferredLineHeight();
+  virtual void DeferredSort();
+  virtual void DeferredCountRows();
+  virtual void UpdateScrollBars() {}
+  virtual void DeferredRowsOnScreen();
+  virtual void DeferredColumnSizes();
+  virtual void DeferredRepaint();
   virtual TVuXTreeItems* CreateItems();
   virtual TVuXTreeView* CreateView();
   // Auto-size of the main column after expanding or collapsing.
@@ -220,7 +282,6 @@ class TCustomVuXTree : public TComponent {
   friend class TVuXTreeItems;
   friend class TVuXTreeItem;
 
-  void Construct();
   void RunDeferredWork();
   void SortOnAdd(TVuXTreeItem* Item);
   // Header to tree (VuXTreeColumns.cpp): every item keeps one cell per section.
@@ -245,7 +306,7 @@ class TCustomVuXTree : public TComponent {
   TVuXTreeHeaderModel* FHeader = nullptr;
   std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TVuXTreeItems> FItems;
-  std::unique_ptr<TVuXTreeView> FView;
+  TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
   TPyxObjectList FAllList;
   std::unique_ptr<TPyxObjectList> FSelectedList;
 
@@ -262,7 +323,8 @@ class TCustomVuXTree : public TComponent {
   bool FColumnSizeUpdate = false;
   int FInSorting = 0;
   int FFireFocusEvents = 0;
-  int FTotalVisCount = 0;
+  mutable int FTotalVisCount = 0;
+  mutable bool FTotalVisCountDue = false;
   int FTotalHiddenCount = 0;
   int FTotalVarHeightCount = 0;
   bool FCollapsing = false;
@@ -278,20 +340,30 @@ class TCustomVuXTree : public TComponent {
   bool FAutoCollapse = false;
   bool FMoveFocusOnCollapse = true;
   bool FDeselectChildrenOnCollapse = false;
-  bool FAdjustMultilineHeight = false;
+  bool FAdjustMultilineHeight = true;
   bool FRowSelect = true;
   int FFixedTopRowNum = 0;
   int FFixedColNum = 1;
-  // Until the control has its font, rows use the classic default height and
-  // the cell area the default control width.
+  // The cell area is the default control width until the tree is arranged.
   int FLineHeight = 18;
+  bool FAutoLineHeight = true;
+  bool FAutoResizeColumns = false;
   int FCellAreaWidth = 200;
+  TItemLook FLook;
 };
 
 // The published form of the tree.
 class TVuXTree : public TCustomVuXTree {
  public:
-  using TCustomVuXTree::TCustomVuXTree;
+  explicit TVuXTree(TComponent* AOwner) : TVuXTree(AOwner, nullptr, TVuCreating()) { EndCreate(); }
+  TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
+      : TVuXTree(AOwner, std::move(ItemClass), TVuCreating()) {
+    EndCreate();
+  }
+
+ protected:
+  TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
+      : TCustomVuXTree(AOwner, std::move(ItemClass), C) {}
 };
 
 // Holds the tree's update lock for a scope, releasing it on every path.

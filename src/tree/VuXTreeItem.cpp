@@ -271,41 +271,8 @@ TVuXTreeItem* TVuXTreeItem::GetPrevVisible() const {
 
 // --- Data ---------------------------------------------------------------------------------------
 
-String TVuXTreeItem::Text() const { return FStaticData ? FStaticData->FText : String(); }
 
-void TVuXTreeItem::SetText(const String& Value) {
-  if (!FStaticData || FStaticData->FText == Value) return;
-  FStaticData->FText = Value;
-  // The main column's cell mirrors the main text.
-  if (FOwner && FCells) {
-    if (TVuXTreeCell* main = FCells->Cell(FOwner->MainTreeColumn())) main->SetStoredText(Value);
-  }
-  if (FOwner && !IsRoot()) FOwner->TriggerItemChangeEvent(this, icmText);
-  RedrawItem(true);
-}
 
-String TVuXTreeItem::Hint() const { return FStaticData ? FStaticData->FHint : String(); }
-
-void TVuXTreeItem::SetHint(const String& Value) {
-  if (FStaticData) FStaticData->FHint = Value;
-}
-
-void TVuXTreeItem::SetHidden(bool Value) {
-  if (Hidden() == Value || IsRoot()) return;
-  TVuXTreeLock lock(FOwner);
-  SetBoolDataBit(ibHidden, Value);
-  if (FOwner) {
-    FOwner->FTotalHiddenCount += Value ? 1 : -1;
-    if (FOwner->FilteredVisibility()) {
-      FOwner->View()->FVisUpdated = true;
-      FOwner->View()->FClearVis = true;
-      FOwner->View()->FClearAll = true;
-    }
-    FOwner->FUpdated = true;
-  }
-}
-
-bool TVuXTreeItem::Selected() const { return FCells && FCells->AnySelected(); }
 
 void TVuXTreeItem::SetBoolDataBit(Cardinal Mask, bool Value) {
   if (Value) FBoolData |= Mask;
@@ -319,10 +286,6 @@ int TVuXTreeItem::VarHeightWeight() const {
   return n;
 }
 
-void TVuXTreeItem::RedrawItem(bool) {
-  if (!FOwner || (FBoolData & ibDeleting) || IsRoot()) return;
-  if (!FOwner->IsUpdating() && FOwner->IsInView(this)) FOwner->View()->RepaintFromFlags();
-}
 
 void TVuXTreeItem::MakeVisible() {
   if (FOwner) FOwner->EnsureVisible(this);
@@ -343,13 +306,6 @@ void TVuXTreeItem::DeleteCell(int AIndex) {
   if (AIndex >= 0 && AIndex < FCells->Count()) FCells->Delete(AIndex);
 }
 
-int TVuXTreeItem::Height() const {
-  const int own = int(FComplexHeight >> 16);
-  if (!OwnerHeight() && own > 0) return own;
-  return FOwner ? FOwner->LineHeight() : 0;
-}
-
-void TVuXTreeItem::UpdateItem() { RedrawItem(true); }
 
 // --- Styles ---------------------------------------------------------------------------------------
 

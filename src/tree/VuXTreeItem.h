@@ -8,6 +8,7 @@
 // sub-item. Every structural change runs inside the tree's update lock.
 
 #include "tree/TreeTypes.h"
+#include "platform/graphics/Colors.h"
 #include "tree/VuXTreeItemData.h"
 
 #include <memory>
@@ -108,11 +109,13 @@ class TVuXTreeItem : public TPersistent {
   void DeleteCell(int AIndex);
   void MakeVisible();
 
-  // --- Data (the full property set lives with the item's properties) --------------------
+  // --- Texts -----------------------------------------------------------------------------
   String Text() const;
   virtual void SetText(const String& Value);
   virtual String Hint() const;
   void SetHint(const String& Value);
+  bool HintIsHTML() const;
+  void SetHintIsHTML(bool Value);
   Pointer Data() const { return FData; }
   void SetData(Pointer Value) { FData = Value; }
   Integer Tag() const { return FTag; }
@@ -121,14 +124,63 @@ class TVuXTreeItem : public TPersistent {
   void SetAnObject(TObject* Value) { FObject = Value; }
   std::shared_ptr<void> DataInterface() const { return FDataInterface; }
   void SetDataInterface(std::shared_ptr<void> Value) { FDataInterface = std::move(Value); }
+  // --- States ------------------------------------------------------------------------------
   bool Hidden() const { return (FBoolData & ibHidden) != 0; }
   void SetHidden(bool Value);
+  bool FullyVisible() const;
+  void SetFullyVisible(bool Value);
   bool Enabled() const { return (FBoolData & ibEnabled) != 0; }
+  void SetEnabled(bool Value);
   bool Focused() const { return (FBoolData & ibFocused) != 0; }
-  bool OwnerHeight() const { return (FBoolData & ibOwnerHeight) != 0; }
-  bool Multiline() const { return (FBoolData & ibMultiline) != 0; }
-  bool IsHTML() const { return (FBoolData & ibIsHTML) != 0; }
+  void SetFocused(bool Value);
   bool Selected() const;
+  void SetSelected(bool Value);
+  // Selects or deselects the item's cells (all of them, or with cell
+  // selection only the hit column's) without touching lists or events.
+  void SelectCells(bool Value);
+  bool IsHTML() const { return (FBoolData & ibIsHTML) != 0; }
+  void SetIsHTML(bool Value);
+
+  // --- Heights and text layout ---------------------------------------------------------------
+  bool OwnerHeight() const { return (FBoolData & ibOwnerHeight) != 0; }
+  void SetOwnerHeight(bool Value);
+  void SetHeight(int Value);
+  void RecalcHeight();
+  bool Multiline() const { return (FBoolData & ibMultiline) != 0; }
+  void SetMultiline(bool Value);
+  bool WordWrap() const { return (FBoolData & ibWordWrap) != 0; }
+  void SetWordWrap(bool Value);
+  bool WholeLine() const { return (FBoolData & ibWholeLine) != 0; }
+  void SetWholeLine(bool Value);
+  int GetWidth();
+
+  // --- Check boxes, images, buttons and lines (kept in the static data object) ----------------
+  TCheckBoxState CheckBoxState() const;
+  void SetCheckBoxState(TCheckBoxState Value);
+  TVuCheckBoxType CheckBoxType() const;
+  void SetCheckBoxType(TVuCheckBoxType Value);
+  bool CheckBoxEnabled() const { return ExBit(TVuXTreeItemStaticDataEx::bdCheckBoxEnabled, false); }
+  void SetCheckBoxEnabled(bool Value);
+  bool ShowCheckBox() const { return ExBit(TVuXTreeItemStaticDataEx::bdShowCheckBox, false); }
+  void SetShowCheckBox(bool Value);
+  bool Checked() const { return CheckBoxState() == cbChecked; }
+  void SetChecked(bool Value);
+  Integer ImageIndex(int Slot) const;
+  void SetImageIndex(int Slot, Integer Value);
+  bool AllowEdit() const { return ExBit(TVuXTreeItemStaticDataEx::bdAllowEdit, true); }
+  void SetAllowEdit(bool Value) { SetExBit(TVuXTreeItemStaticDataEx::bdAllowEdit, Value); }
+  bool DrawHLine() const { return ExBit(TVuXTreeItemStaticDataEx::bdDrawHLine, false); }
+  void SetDrawHLine(bool Value);
+  bool ForceButtons() const { return ExBit(TVuXTreeItemStaticDataEx::bdForceButtons, false); }
+  void SetForceButtons(bool Value);
+  bool SuppressButtons() const;
+  void SetSuppressButtons(bool Value);
+  bool SuppressLines() const;
+  void SetSuppressLines(bool Value);
+  Integer IndentAdjust() const { return FStaticDataEx ? FStaticDataEx->FIndentAdjust : 0; }
+  void SetIndentAdjust(Integer Value);
+  // The fill behind the row: own style, parents, then the tree.
+  TColor BackGroundColor();
   TVuXTreeCellRow* Cells() const { return FCells; }
   Cardinal BoolData() const { return FBoolData; }
   void SetBoolDataBit(Cardinal Mask, bool Value);
@@ -157,6 +209,13 @@ class TVuXTreeItem : public TPersistent {
  protected:
   // Repaint request for the item's row; ignored while the item is being deleted.
   void RedrawItem(bool ADoCheck);
+  void RedrawItemPart(bool DoCheck, int Left, int Right);
+  bool ExBit(Cardinal Mask, bool Absent) const {
+    return FStaticDataEx ? FStaticDataEx->GetBool(Mask) : Absent;
+  }
+  void SetExBit(Cardinal Mask, bool Value) {
+    if (FStaticDataEx) FStaticDataEx->SetBool(Mask, Value);
+  }
 
  private:
   friend class TVuXTreeItems;

@@ -280,7 +280,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     // Selection and focus move to the next sibling, else the previous, else the
     // parent unless that is the root.
     auto successor = [&]() -> TVuXTreeItem* {
-      if (tree->Destroying()) return nullptr;
+      if (tree->IsDestroying()) return nullptr;
       if (TVuXTreeItem* n = Child->GetNextSibling()) return n;
       if (TVuXTreeItem* p = Child->GetPrevSibling()) return p;
       return parent->IsRoot() ? nullptr : parent;
@@ -300,7 +300,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     if (view->FItemToEdit == Child) view->CancelEdit();
     if (view->FPassedItem == Child) view->FPassedItem = nullptr;
     if (view->FTrackItem == Child) view->FTrackItem = nullptr;
-    if (!tree->Destroying()) view->RemoveFromVisibleRows(Child);
+    if (!tree->IsDestroying()) view->RemoveFromVisibleRows(Child);
     if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
   }
   int index = parent->ChildIndexOf(Child);
@@ -449,6 +449,21 @@ void TVuXTreeItems::AllocateStorage(int MaxItems) {
   int wanted = (MaxItems + 1279) & ~1279;
   TPyxObjectList& all = FOwner->FAllList;
   if (all.Capacity() < wanted) all.SetCapacity(wanted);
+}
+
+void TVuXTreeItems::RestoreJoins() {
+  TVuXTreeLock lock(FOwner);
+  const int items = Count();
+  for (int row = 0; row < items; ++row) {
+    TVuXTreeCellRow* cells = Item(row)->Cells();
+    for (int col = 0; col < cells->Count(); ++col) {
+      TVuXTreeCell* cell = cells->Cell(col);
+      // Only masters not yet linked to slaves, as a reader leaves them.
+      if (cell->JointCellRole() != jcrMaster || cell->JointCellMaster() != cell) continue;
+      const int rows = cell->JointRowCount(), columns = cell->JointColumnCount();
+      if (items >= row + rows && cells->Count() >= col + columns) cell->Join(rows, columns);
+    }
+  }
 }
 
 void TVuXTreeItems::AllocateStorageInRoot(int MaxItems) { FRoot->AllocateStorage(MaxItems); }

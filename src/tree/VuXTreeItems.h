@@ -4,6 +4,17 @@
 
 #include "tree/VuXTreeItem.h"
 
+class TStrings;
+
+// Callbacks of the walks; ContinueIterate starts true and a callback ends the
+// walk by clearing it.
+using TVuXIterateProc =
+    std::function<void(TVuXTreeItem* Item, int Index, bool& ContinueIterate, Pointer IterateData,
+                       TCustomVuXTree* Tree)>;
+using TVuXIterateMethod = TVuXIterateProc;
+using TVuXLookupCompareProc = std::function<bool(TVuXTreeItem* Item, Pointer SearchDetails)>;
+using TVuXLookupCompareMethod = TVuXLookupCompareProc;
+
 class TVuXTreeItems : public TPersistent {
  public:
   explicit TVuXTreeItems(TCustomVuXTree* AOwner);
@@ -49,9 +60,55 @@ class TVuXTreeItems : public TPersistent {
   virtual void BeginUpdate();
   virtual void EndUpdate();
   void AllocateStorage(int MaxItems);
+  // Joins again every cell stored as a master whose rectangle still fits.
+  virtual void RestoreJoins();
   void AllocateStorageInRoot(int MaxItems);
   void Assign(TPersistent* Source) override;
   void SetItem(int Index, TVuXTreeItem* Value);
+
+  // --- Walks ------------------------------------------------------------------------------
+  // Hidden items (with FilteredVisibility) are skipped with their branch when
+  // VisibleOnly; children are walked when CheckCollapsed or the item is expanded.
+  void Iterate(bool VisibleOnly, bool CheckCollapsed, const TVuXIterateProc& IterateProc,
+               Pointer IterateData);
+  void IterateBack(bool VisibleOnly, bool CheckCollapsed, const TVuXIterateProc& IterateProc,
+                   Pointer IterateData);
+  void IterateFrom(bool VisibleOnly, bool CheckCollapsed, const TVuXIterateProc& IterateProc,
+                   Pointer IterateData, TVuXTreeItem* StartFrom);
+  void IterateBackFrom(bool VisibleOnly, bool CheckCollapsed, const TVuXIterateProc& IterateProc,
+                       Pointer IterateData, TVuXTreeItem* StartFrom);
+  void IterateBranch(bool VisibleOnly, const TVuXIterateProc& IterateProc, Pointer IterateData,
+                     TVuXTreeItem* BranchParent);
+
+  // --- Lookups -------------------------------------------------------------------------------
+  TVuXTreeItem* LookForItem(TVuXTreeItem* StartItem, const String& TextToFind, Pointer DataToFind,
+                            int ColumnNum, bool LookForData, bool CheckStartItem,
+                            bool SubItemsOnly, bool VisibleOnly, bool NoCase);
+  TVuXTreeItem* LookForItem2(TVuXTreeItem* StartItem, const String& TextToFind,
+                             bool WholeTextOnly, Pointer DataToFind, int ColumnNum,
+                             bool LookForData, bool CheckStartItem, bool SubItemsOnly,
+                             bool VisibleOnly, bool CheckCollapsed, bool NoCase);
+  TVuXTreeItem* LookForItemEx(TVuXTreeItem* StartItem, int ColumnNum, bool CheckStartItem,
+                              bool SubItemsOnly, bool VisibleOnly, Pointer SearchDetails,
+                              const TVuXLookupCompareProc& CompareProc);
+  TVuXTreeItem* LookForItemEx2(TVuXTreeItem* StartItem, int ColumnNum, bool CheckStartItem,
+                               bool SubItemsOnly, bool VisibleOnly, bool CheckCollapsed,
+                               Pointer SearchDetails, const TVuXLookupCompareProc& CompareProc);
+  TVuXTreeItem* LookBackForItemEx2(TVuXTreeItem* StartItem, int ColumnNum, bool CheckStartItem,
+                                   bool SubItemsOnly, bool VisibleOnly, bool CheckCollapsed,
+                                   Pointer SearchDetails, const TVuXLookupCompareProc& CompareProc);
+
+  // --- Paths and text exchange ------------------------------------------------------------------
+  TVuXTreeItem* SetItemsByString(const String& AItemPath, TVuXTreeItem* AStartItem,
+                                 bool AReturnLastInserted, QChar APathSeparator,
+                                 QChar ACellSeparator, bool AJustInsert);
+  void SaveToStringList(TStrings& AStrings);
+  void SaveToWideStringList(TStrings& AStrings) { SaveToStringList(AStrings); }
+  void LoadFromStringList(const TStrings& Strings);
+  void LoadFromWideStringList(const TStrings& Strings) { LoadFromStringList(Strings); }
+  TVuXTreeItem* InsertItemFromString(int Index, const String& AString, QChar ASeparator);
+  // The text of a column as searches see it (-1: the main text).
+  String ColumnText(TVuXTreeItem* Item, int ColumnNum) const;
 
  protected:
   virtual TVuXTreeItem* CreateItem(TCustomVuXTree* Tree);
@@ -70,7 +127,13 @@ class TVuXTreeItems : public TPersistent {
   void DetachChild(TVuXTreeItem* Child);
   void UnlinkFromTree(TVuXTreeItem* Child, bool FreeData);
   void RelinkBranch(TVuXTreeItem* Item);
-  TVuXTreeItem* ItemAtVisibleRow(int Row, const TVuXTreeItem* Stop, int* Found) const;
+  // Writes the fields of one line or path element: field k goes to the main
+  // text at the main column, else to cell k (added when missing).
+  void WriteFields(TVuXTreeItem* Item, const QStringList& Fields);
+  // The walk behind the lookups, forwards or backwards.
+  TVuXTreeItem* Look(bool Back, TVuXTreeItem* StartItem, bool CheckStartItem, bool SubItemsOnly,
+                     bool VisibleOnly, bool CheckCollapsed,
+                     const std::function<bool(TVuXTreeItem*)>& Accept);
 
   TCustomVuXTree* FOwner;
   TVuXTreeItem* FRoot = nullptr;

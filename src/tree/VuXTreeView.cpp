@@ -2,7 +2,7 @@
 
 #include "tree/VuXTree.h"
 
-TVuXTreeView::TVuXTreeView(TCustomVuXTree* ATree) : FTree(ATree) {}
+TVuXTreeView::TVuXTreeView(TCustomVuXTree* ATree) : TVuTreeViewAncestor(ATree), FTree(ATree) {}
 
 void TVuXTreeView::SetTopIndex(int Value) {
   int maxTop = std::max(0, FTree->TotalVisCount() - 1);
@@ -33,5 +33,6 @@ void TVuXTreeView::RepaintFromFlags() {
   if (FClearAll) {
     ++FFullRepaintCount;
     FClearAll = false;
+    Invalidate();
   }
 }

@@ -6,10 +6,14 @@
 
 #include "containers/PyxObjectList.h"
 #include "tree/TreeTypes.h"
+#include "tree/VuTreeInplaceEditors.h"
 
-class TVuXTreeView : public TObject {
+class TVuXTreeView : public TVuTreeViewAncestor {
  public:
+  // A child window of the tree, owned by it.
   explicit TVuXTreeView(TCustomVuXTree* ATree);
+  void AcceptEdit() override { FItemToEdit = nullptr; }
+  void CancelEdit() override { FItemToEdit = nullptr; }
 
   TCustomVuXTree* Tree() const { return FTree; }
 
@@ -43,7 +47,11 @@ class TVuXTreeView : public TObject {
   void ClearVisibleRows() { FVisibleRows.Clear(); }
   // Serves the repaint flags: a full repaint when FClearAll is set.
   void RepaintFromFlags();
-  void CancelEdit() { FItemToEdit = nullptr; }
+  // Whether the view is painting (property writes then only store values).
+  bool Painting() const { return FPainting; }
+  // Marks an item's row for repainting.
+  void InvalidateItem(TVuXTreeItem* Item) { ++FInvalidatedRows; }
+  int InvalidatedRows() const { return FInvalidatedRows; }
 
   // How often the view rebuilt its rows and repainted everything; lets
   // callers see that a batch of changes cost one relayout.
@@ -56,5 +64,7 @@ class TVuXTreeView : public TObject {
   int FTopIndex = 0;
   int FVisibleRowCount = 20;
   int FRebuildCount = 0;
+  int FInvalidatedRows = 0;
+  bool FPainting = false;
   int FFullRepaintCount = 0;
 };

@@ -143,3 +143,18 @@ TEST_F(CellTest, NewCellsOfSelectedRowsAreSelected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CellTest, StoredMastersAreJoinedAgainWhenTheyFit) {
+  At(1, 1)->SetStoredJoin(jcrMaster, 2, 2);
+  At(2, 2)->SetStoredJoin(jcrSlave, 1, 1);
+  At(4, 2)->SetStoredJoin(jcrMaster, 5, 1);  // runs past the last row
+  Tree.Items()->RestoreJoins();
+  EXPECT_EQ(At(2, 2)->JointCellMaster(), At(1, 1));
+  EXPECT_EQ(At(1, 2)->JointCellMaster(), At(1, 1));
+  EXPECT_EQ(At(4, 2)->JointCellRole(), jcrMaster);  // kept as stored
+  EXPECT_EQ(At(5, 2)->JointCellRole(), jcrSingle);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 class TreeTest : public ::testing::Test {
  protected:
+  TreeTest() { Tree.HandleNeeded(); }  // the view serves its flags only with a window
   TVuXTree Tree{nullptr};
   TVuXTreeItems& Items() { return *Tree.Items(); }
 

@@ -29,10 +29,13 @@ TEST_F(TreeTest, ResetUpdateCounterReleasesEveryLevelOnce) {
   Tree.ResetUpdateCounter();
   EXPECT_EQ(Tree.UpdateCount(), 0);
   EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
-  Tree.SetIsUpdating(false);  // unbalanced: repaired by the next reset
-  Tree.ResetUpdateCounter();
+  Tree.SetIsUpdating(false);  // an extra unlock leaves the counter at zero
   EXPECT_EQ(Tree.UpdateCount(), 0);
-  EXPECT_EQ(view->RebuildCount(), rebuilds + 1);
+  Tree.SetIsUpdating(true);
+  Add(nullptr, "y");
+  EXPECT_EQ(Items().VisCount(), 1);               // held back by the lock
+  Tree.SetIsUpdating(false);
+  EXPECT_EQ(Items().VisCount(), 2);
 }
 
 TEST_F(TreeTest, SuppressedFocusEventsNeedAsManyReleases) {
@@ -76,6 +79,96 @@ TEST_F(TreeTest, AFailingOperationStillReleasesTheLock) {
   Tree.OnItemDeletion = [](TObject*, TVuXTreeItem*) { throw Exception(QStringLiteral("no")); };
   EXPECT_THROW(a->Delete(), Exception);
   EXPECT_EQ(Tree.UpdateCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Records the deferred work's steps as the tree runs them.
+class TProbeTree : public TVuXTree {
+ public:
+  TProbeTree() : TVuXTree(nullptr) {}
+  QStringList Steps;
+  void Enable() { HandleNeeded(); }
+
+ protected:
+  void DeferredLineHeight() override {
+    Steps << QStringLiteral("line");
+    TVuXTree::DeferredLineHeight();
+  }
+  void DeferredSort() override {
+    Steps << QStringLiteral("sort");
+    TVuXTree::DeferredSort();
+  }
+  void DeferredCountRows() override {
+    Steps << QStringLiteral("count");
+    TVuXTree::DeferredCountRows();
+  }
+  void UpdateScrollBars() override { Steps << QStringLiteral("bars"); }
+  void DeferredRowsOnScreen() override {
+    Steps << QStringLiteral("rows");
+    TVuXTree::DeferredRowsOnScreen();
+  }
+  void DeferredColumnSizes() override {
+    Steps << QStringLiteral("columns");
+    TVuXTree::DeferredColumnSizes();
+  }
+  void DeferredRepaint() override {
+    Steps << QStringLiteral("paint");
+    TVuXTree::DeferredRepaint();
+  }
+};
+
+TEST(DeferredWork, RunsItsStepsInTheirOrderAtTheOutermostUnlock) {
+  TProbeTree tree;
+  tree.Enable();
+  tree.SetSortMode(smAdd);
+  tree.Steps.clear();
+  {
+    TVuXTreeLock outer(&tree);
+    tree.Items()->Add(nullptr, QStringLiteral("b"));
+    tree.Items()->Add(nullptr, QStringLiteral("a"));
+    tree.SetSortSection(0);
+    tree.RequestSort();
+    EXPECT_TRUE(tree.Steps.isEmpty());
+  }
+  EXPECT_EQ(tree.Steps.join(u' '), QStringLiteral("line sort count bars rows paint"));
+  tree.Steps.clear();
+  tree.SetIsUpdating(true);
+  tree.SetIsUpdating(false);  // nothing changed: only the line height is checked
+  EXPECT_EQ(tree.Steps.join(u' '), QStringLiteral("line"));
+}
+
+TEST(DeferredWork, LineHeightAddsForBarsButNotAlsoForLines) {
+  TVuXTree tree(nullptr);
+  const int plain = tree.DefaultLineHeight();
+  EXPECT_GE(plain, tree.Look().ItemIndent);
+  tree.SetHorizontalLines(true);
+  EXPECT_EQ(tree.DefaultLineHeight(), plain + 1);
+  tree.Look().ShowCheckBoxes = true;
+  tree.Look().BarStyle = true;
+  EXPECT_EQ(tree.DefaultLineHeight(), plain + 2);
+  tree.SetAutoLineHeight(false);
+  tree.SetLineHeight(0);
+  EXPECT_EQ(tree.LineHeight(), plain + 2);
+  tree.SetLineHeight(40);
+  EXPECT_EQ(tree.LineHeight(), 40);
+  tree.SetAutoLineHeight(true);
+  tree.SetLineHeight(50);  // ignored while automatic
+  EXPECT_EQ(tree.LineHeight(), plain + 2);
+}
+
+TEST_F(TreeTest, AssigningTheTreesOwnItemsChangesNothingAndTopItemNeedsAnItem) {
+  TVuXTreeItem* a = Add(nullptr, "A");
+  Add(a, "B");
+  Tree.SetItems(Tree.Items());
+  EXPECT_EQ(Flat(), QStringLiteral("A B"));
+  EXPECT_THROW(Tree.SetTopItem(nullptr), EVuTreeError);
+  TVuXTree other(nullptr);
+  other.SetItems(Tree.Items());
+  EXPECT_EQ(other.Items()->Count(), 2);
+  EXPECT_EQ(other.Items()->Item(1)->Parent(), other.Items()->Item(0));
 }
 
 }  // namespace
