@@ -115,6 +115,7 @@ void TVuXHeaderSections::LoadWithCells(TStream& Stream) {
   TIgnoreGutter ignore(this);
   // Everything is parsed before the header changes.
   TVuSectionStreamContent sections = ReadSectionRecords(Stream, FForceAnsiStrs);
+  FitGutter(sections);
   bool hasCells = false;
   TCellContent cells;
   if (Stream.Remaining() > 0) {

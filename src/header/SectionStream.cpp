@@ -23,6 +23,22 @@ void TVuHeaderSections::ReverseOrder() {
   ReverseCells(GutterCount());
 }
 
+void TVuHeaderSections::FitGutter(TVuSectionStreamContent& Content) const {
+  // The tree's header needs its gutter: the stream must hold it, first, with
+  // raw Index 0. Otherwise the stream is from another kind of header.
+  const int gutter = GutterCount();
+  if (gutter == 0) return;
+  if (int(Content.Records.size()) < gutter) throw EReadError("The section stream has no gutter section");
+  for (int i = 0; i < gutter; ++i)
+    if (Content.Records[size_t(i)].Index != i) {
+      for (size_t k = 0; k < Content.Records.size(); ++k) {
+        Content.Records[k].Index = int(k);
+        Content.Records[k].ParentIdx = -1;
+      }
+      return;
+    }
+}
+
 void TVuHeaderSections::ApplySectionContent(const TVuSectionStreamContent& content) {
   THeaderUpdate lock(FOwner);
   ClearForReading();
@@ -41,7 +57,9 @@ void TVuHeaderSections::ApplySectionContent(const TVuSectionStreamContent& conte
 
 void TVuHeaderSections::ReadSectionsData(TStream& Stream) {
   // Parsed in full first: a damaged stream raises before anything changes.
-  ApplySectionContent(ReadSectionRecords(Stream, FForceAnsiStrs));
+  TVuSectionStreamContent content = ReadSectionRecords(Stream, FForceAnsiStrs);
+  FitGutter(content);
+  ApplySectionContent(content);
 }
 
 void TVuHeaderSections::SaveToStream(TStream& Stream) { WriteSectionsData(Stream); }

@@ -103,6 +103,8 @@ class TVuHeaderSections : public TPersistent {
   void ClearList();
   // Copies the sections of another collection (no notifications).
   void CopySections(const TVuHeaderSections& Source);
+  // Makes parsed records fit a header with a gutter, or raises EReadError.
+  void FitGutter(struct TVuSectionStreamContent& Content) const;
   // Replaces the sections with parsed records; cannot fail on content.
   void ApplySectionContent(const struct TVuSectionStreamContent& Content);
 

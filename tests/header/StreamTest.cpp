@@ -241,6 +241,7 @@ TEST_F(HeaderTest, DamagedStreamLeavesTheHeaderAsItWas) {
       {"unknown version", Bytes().I32(-7).I32(0).Data()},
       {"huge count", Bytes().I32(-15).I32(0x7FFFFFFF).Data()},
       {"negative count", Bytes().I32(-15).I32(-1).Data()},
+      {"no gutter section", Bytes().I32(-15).I32(0).Data()},
       {"truncated record", bytes.left(8 + 100)},
       {"truncated caption", bytes.left(8 + 140 + 6)},
       {"caption longer than the stream",
@@ -322,4 +323,24 @@ TEST(HeaderStream, HugeWidthsAreBoundedSoThatSumsStayInRange) {
   EXPECT_EQ(h.Sections()->Item(2)->Width(), VuMaxSectionWidth);
   EXPECT_EQ(h.Sections()->Item(2)->Left(), 2 * VuMaxSectionWidth);
   EXPECT_EQ(h.Sections()->TotalWidth(), 3 * VuMaxSectionWidth);
+}
+
+TEST(HeaderStream, GutterOutOfPlaceIsRenumbered) {
+  // Regression: a stream whose first record was not Index 0 left the tree's
+  // gutter somewhere in the middle of the public numbering.
+  Bytes b;
+  b.I32(-15).I32(3);
+  for (int index : {2, 0, 1}) {
+    QByteArray r(140, '\0');
+    r[14] = 1;
+    PutInts(r, {{20, 50}, {28, 10000}, {40, index}, {8, index == 1 ? 2 : -1}});
+    b.Raw(r).I32(2).Raw(QByteArray(2, '\0')).I32(2).Raw(QByteArray(2, '\0')).Counted("").Counted("");
+  }
+  TVuXTreeHeaderModel h(nullptr);
+  TMemoryStream m;
+  m.SetBytes(b.Data());
+  h.Sections()->LoadFromStream(m);
+  EXPECT_EQ(h.CheckInvariants(), String());
+  EXPECT_EQ(h.Sections()->Count(), 2);
+  EXPECT_EQ(h.Sections()->Item(0)->Position(), 0);
 }
