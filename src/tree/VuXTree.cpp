@@ -2,6 +2,7 @@
 
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
+#include "header/VuXHeaderModel.h"
 #include "html/HTMLRender.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/graphics/Bitmap.h"
@@ -15,6 +16,8 @@ TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
     : TVuTreeAncestor(AOwner, C) {
   FCellStyle = std::make_unique<TVuXCellStyle>();
+  // The header exists before the items: every item asks for its columns.
+  BindHeader();
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
   FImageChangeLink = std::make_unique<TChangeLink>();
@@ -76,15 +79,17 @@ void TCustomVuXTree::SetItems(TVuXTreeItems* Value) { FItems->Assign(Value); }
 
 void TCustomVuXTree::SetIsUpdating(bool Value) {
   if (FProcUpdate) return;
+  // The header's lock goes with the tree's, so that its section notices
+  // wait until the tree's work under the lock is done.
   if (Value) {
-    ++FHeaderUpdateCount;
+    FHeader->BeginUpdate();
     ++FUpdateCount;
     ++FChangeStamp;
-  } else {
+  } else if (FUpdateCount > 0) {
     // An extra unlock must not leave the counter below zero, or the next
     // lock would not hold anything back.
-    if (FUpdateCount > 0) --FUpdateCount;
-    if (FHeaderUpdateCount > 0) --FHeaderUpdateCount;
+    --FUpdateCount;
+    FHeader->EndUpdate();
   }
   if (FUpdateCount > 0 || IsDestroying() || ComponentState().Contains(csLoading)) return;
   RunDeferredWork();
@@ -258,7 +263,7 @@ void TCustomVuXTree::ResetUpdateCounter() {
     FUpdateCount = 1;
     SetIsUpdating(false);
   }
-  FHeaderUpdateCount = 0;
+  FHeader->ResetUpdateCount();
 }
 
 // --- Flat list -------------------------------------------------------------------------------------------

@@ -37,6 +37,11 @@ using TVuXTextNeededEvent =
 #include <vector>
 
 class TVuXTreeHeaderLock;
+class TVuHeaderSection;
+class TVuXTreeHeaderModel;
+class TVuXHeaderSections;
+using TVuXHeaderColumnMoveEvent =
+    std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 
 class TCustomVuXTree : public TVuTreeAncestor {
  public:
@@ -61,7 +66,12 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int UpdateCount() const { return FUpdateCount; }
   void ResetUpdateCounter();
   // Header lock depth (the header's own lock follows the tree's).
-  int HeaderUpdateCount() const { return FHeaderUpdateCount; }
+  int HeaderUpdateCount() const;
+
+  // --- Header --------------------------------------------------------------------------------
+  TVuXTreeHeaderModel* Header() const { return FHeader; }
+  TVuXHeaderSections* HeaderSections() const;
+  void SetShowColumns(bool Value);
 
   // --- Pieces ------------------------------------------------------------------------------
   TVuXTreeItems* Items() const { return FItems.get(); }
@@ -209,6 +219,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXTextNeededEvent OnVirtualHintNeeded;
   TNotifyEvent OnCtlClick;
   TNotifyEvent OnCtlDblClick;
+  TVuXHeaderColumnMoveEvent OnHeaderColumnMove;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
@@ -301,6 +312,12 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SetImageList(TCustomImageList*& Field, TCustomImageList* Value, bool AffectsLayout);
   void ImageListChanged();
   void SortOnAdd(TVuXTreeItem* Item);
+  // Header to tree (VuXTreeColumns.cpp): every item keeps one cell per section.
+  void BindHeader();
+  void HeaderSectionCreated(TVuHeaderSection* Section);
+  void HeaderSectionDeleted();
+  void HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos);
+  void NormalizeCells();
 
   // Flat-list edits go through these so the remembered positions stay close.
   void FlatInsert(int Position, TVuXTreeItem* Item);
@@ -313,6 +330,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
+  // Owned as a component (freed with the tree, after the items).
+  TVuXTreeHeaderModel* FHeader = nullptr;
   std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TPyxHTMLRender> FRenderer;
   TColor FLinkColor = clBlue;
@@ -335,7 +354,6 @@ class TCustomVuXTree : public TVuTreeAncestor {
   mutable std::vector<int> FAbsOfVisRow;
 
   int FUpdateCount = 0;
-  int FHeaderUpdateCount = 0;
   bool FProcUpdate = false;
   bool FUpdated = false;
   bool FSortRequired = false;

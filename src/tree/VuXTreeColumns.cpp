@@ -1,10 +1,152 @@
-// The columns as the tree's cells see them. The header supplies the real
-// sections; without one the tree shows one column as wide as its cell area.
+// The columns as the tree's cells see them, and the header's side of keeping
+// them in step. Columns are the header's sections in the public numbering
+// (the gutter left out); item cell i belongs to the section whose Index is i.
+// A move leaves cells where they are; a deletion renumbers the remaining
+// sections to their positions, so item cells are rearranged to match.
 
+#include "cells/VuXTreeCell.h"
+#include "header/VuXHeaderModel.h"
 #include "tree/VuXTree.h"
 
-int TCustomVuXTree::SectionCount() const { return 0; }
-int TCustomVuXTree::SectionWidth(int) const { return CellAreaWidth(); }
-bool TCustomVuXTree::SectionVisible(int) const { return true; }
-int TCustomVuXTree::SectionLeft(int) const { return 0; }
-bool TCustomVuXTree::SectionDrawsPicture(int) const { return false; }
+#include <algorithm>
+
+int TCustomVuXTree::SectionCount() const { return FHeader ? FHeader->Sections()->Count() : 0; }
+
+int TCustomVuXTree::SectionWidth(int Index) const {
+  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  return s ? s->Width() : CellAreaWidth();
+}
+
+bool TCustomVuXTree::SectionVisible(int Index) const {
+  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  return s ? s->EffectiveVisible() : true;
+}
+
+int TCustomVuXTree::SectionLeft(int Index) const {
+  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  return s ? s->Left() : 0;
+}
+
+bool TCustomVuXTree::SectionDrawsPicture(int Index) const {
+  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  return s && s->FieldType() == sftPicture;
+}
+
+int TCustomVuXTree::HeaderUpdateCount() const { return FHeader ? FHeader->UpdateCount() : 0; }
+
+TVuXHeaderSections* TCustomVuXTree::HeaderSections() const {
+  return FHeader ? FHeader->Sections() : nullptr;
+}
+
+void TCustomVuXTree::SetShowColumns(bool Value) {
+  if (FShowColumns == Value) return;
+  if (Value && SectionCount() == 0 && !ComponentState().Contains(csReading)) return;
+  TVuXTreeLock lock(this);
+  FShowColumns = Value;
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::BindHeader() {
+  FHeader = new TVuXTreeHeaderModel(this);
+  FHeader->OnSectionCreate = [this](TObject*, TVuHeaderSection* s) { HeaderSectionCreated(s); };
+  FHeader->OnSectionDelete = [this](TObject*, TVuHeaderSection*) { HeaderSectionDeleted(); };
+  FHeader->OnSectionMove = [this](TObject*, TVuHeaderSection* s, int o, int n) {
+    HeaderSectionMoved(s, o, n);
+  };
+  auto relayout = [this](TObject*, TVuHeaderSection*) {
+    TVuXTreeLock lock(this);
+    FView->FClearAll = true;
+    FView->FRangeUpdate = true;
+    FUpdated = true;
+  };
+  FHeader->OnSectionResize = relayout;
+  FHeader->OnSectionShowHide = relayout;
+}
+
+namespace {
+TVuXTreeItem* FirstItem(const TPyxObjectList& All) {
+  return All.Count() > 0 ? static_cast<TVuXTreeItem*>(All.Get(0)) : nullptr;
+}
+}  // namespace
+
+void TCustomVuXTree::NormalizeCells() {
+  const int target = std::max(SectionCount(), 1);
+  FHeader->SetAddedSectionNum(-1);
+  FHeader->SetDelSectionNum(-1);
+  for (int i = 0; i < FAllList.Count(); ++i) {
+    auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
+    while (item->Cells()->Count() < target) item->InsertNewCell(-1);
+    while (item->Cells()->Count() > target) item->DeleteCell(item->Cells()->Count() - 1);
+  }
+}
+
+void TCustomVuXTree::HeaderSectionCreated(TVuHeaderSection* Section) {
+  TVuXHeaderSections* sections = FHeader->Sections();
+  if (!Section) Section = sections->RawItemByPos(FHeader->AddedSectionNum());
+  FHeader->SetAddedSectionNum(-1);
+  TVuXTreeItem* first = FirstItem(FAllList);
+  if (!first) return;
+  TVuXTreeLock lock(this);
+  const int cells = first->Cells()->Count(), wanted = SectionCount();
+  // An immediate notice and the one at the end of the header's update both
+  // arrive; only a row one cell short gets a cell, at the new section's Index.
+  if (cells + 1 == wanted && Section && Section->Index() >= 0) {
+    for (int i = 0; i < FAllList.Count(); ++i)
+      static_cast<TVuXTreeItem*>(FAllList.Get(i))->InsertNewCell(Section->Index());
+  } else if (cells != wanted && std::max(wanted, 1) != cells) {
+    NormalizeCells();
+  }
+  FUpdated = true;
+}
+
+void TCustomVuXTree::HeaderSectionDeleted() {
+  TVuXHeaderSections* sections = FHeader->Sections();
+  if (sections->Count() == 0 && !ComponentState().Contains(csReading)) FShowColumns = false;
+  TVuXTreeLock lock(this);
+  FView->FClearVis = true;
+  // Each remaining section (now numbered by position) takes the cell of the
+  // Index it had before the deletions; sections added meanwhile get a new one.
+  const int count = sections->Count();
+  std::vector<TVuXTreeCell*> order(static_cast<size_t>(count));
+  for (int i = 0; i < FAllList.Count(); ++i) {
+    auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
+    TVuXTreeCellRow* row = item->Cells();
+    std::vector<bool> kept(static_cast<size_t>(row->Count()), false);
+    for (int p = 0; p < count; ++p) {
+      const int old = sections->ItemByPos(p)->IndexBeforeDeletion();
+      const bool usable = old >= 0 && old < row->Count() && !kept[size_t(old)];
+      order[size_t(p)] = usable ? row->Cell(old) : nullptr;
+      if (usable) kept[size_t(old)] = true;
+    }
+    if (count == 0 && row->Count() > 0) {
+      // The last column went: the row keeps its first cell as the tree's one.
+      order.assign(1, row->Cell(0));
+    }
+    for (int c = row->Count() - 1; c >= 0; --c)
+      if (std::find(order.begin(), order.end(), row->Cell(c)) == order.end()) item->DeleteCell(c);
+    for (int p = 0; p < int(order.size()); ++p) {
+      if (!order[size_t(p)]) {
+        item->InsertNewCell(p);
+        continue;
+      }
+      const int at = row->IndexOf(order[size_t(p)]);
+      if (at != p) row->Move(at, p);
+    }
+    order.assign(static_cast<size_t>(count), nullptr);
+  }
+  FHeader->SetDelSectionNum(-1);
+  NormalizeCells();
+  if (FSortSection >= SectionCount()) FSortSection = -1;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos) {
+  {
+    TVuXTreeLock lock(this);
+    FView->FClearAll = true;
+    FUpdated = true;
+  }
+  const THeaderNumbering num = FHeader->Sections()->Numbering();
+  if (OnHeaderColumnMove) OnHeaderColumnMove(this, Section, num.RawToPublic(OldPos), num.RawToPublic(NewPos));
+}

@@ -1,0 +1,128 @@
+// The tree and its header: columns answered from the sections, and every
+// item keeping one cell per section through creates, deletes and moves.
+
+#include "cells/VuXTreeCell.h"
+#include "header/VuXHeaderModel.h"
+#include "tree/VuXTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TreeHeaderTest : public ::testing::Test {
+ protected:
+  TVuXTree Tree{nullptr};
+  std::vector<TVuXTreeItem*> Items;
+  TVuXHeaderSections& S() { return *Tree.HeaderSections(); }
+
+  void SetUp() override {
+    for (int i = 0; i < 4; ++i) Items.push_back(Tree.Items()->Add(nullptr, QStringLiteral("row %1").arg(i)));
+    Items.push_back(Tree.Items()->AddChild(Items[1], "child"));
+  }
+  // Tags every item's cells with their column, e.g. "c0", "c1".
+  void TagCells() {
+    for (TVuXTreeItem* item : Items)
+      for (int c = 0; c < item->Cells()->Count(); ++c)
+        item->Cells()->Cell(c)->SetStoredText(QStringLiteral("c%1").arg(c));
+  }
+  // Cell tags of an item, blank for new cells.
+  String Tags(TVuXTreeItem* Item) {
+    QStringList out;
+    for (int c = 0; c < Item->Cells()->Count(); ++c) out << Item->Cells()->Cell(c)->StoredText();
+    return out.join(u' ');
+  }
+  void ExpectOneCellPerSection() {
+    for (TVuXTreeItem* item : Items)
+      EXPECT_EQ(item->Cells()->Count(), std::max(S().Count(), 1)) << item->Text().toStdString();
+    EXPECT_EQ(Tree.Header()->CheckInvariants(), String());
+    EXPECT_EQ(Tree.CheckInvariants(), String());
+  }
+};
+
+}  // namespace
+
+TEST_F(TreeHeaderTest, ColumnsComeFromThePublicSections) {
+  EXPECT_EQ(Tree.SectionCount(), 0);
+  Tree.Header()->GutterSection()->SetWidth(15);
+  S().AddSection()->SetWidth(100);
+  S().AddSection()->SetWidth(40);
+  S().Item(1)->SetFieldType(sftPicture);
+  EXPECT_EQ(Tree.SectionCount(), 2);
+  EXPECT_EQ(Tree.SectionWidth(1), 40);
+  EXPECT_EQ(Tree.SectionLeft(1), 115);
+  EXPECT_TRUE(Tree.SectionDrawsPicture(1));
+  S().Item(0)->SetVisible(false);
+  EXPECT_FALSE(Tree.SectionVisible(0));
+  EXPECT_EQ(Tree.SectionLeft(1), 15);
+  ExpectOneCellPerSection();
+}
+
+TEST_F(TreeHeaderTest, CellsFollowSectionsCreatedDeletedAndMoved) {
+  for (int i = 0; i < 4; ++i) S().AddSection();
+  ExpectOneCellPerSection();
+  TagCells();
+  // Inserted before column 1: the new section takes Index 4, so its cells go
+  // to the end and the others stay bound to their Index.
+  S().InsertSection(S().Numbering().PublicToRaw(1));
+  ExpectOneCellPerSection();
+  EXPECT_EQ(Tags(Items[4]), "c0 c1 c2 c3 ");
+  // Moves leave cells where they are.
+  S().MoveSection(S().Item(3), 0);
+  EXPECT_EQ(Tags(Items[0]), "c0 c1 c2 c3 ");
+  // A deletion renumbers by position: cells are rearranged to match.
+  S().DeleteSection(S().Item(1));
+  ExpectOneCellPerSection();
+  for (int p = 0; p < S().Count(); ++p) EXPECT_EQ(S().ItemByPos(p)->Index(), p);
+  EXPECT_EQ(Tags(Items[2]), "c3 c0  c2");
+}
+
+TEST_F(TreeHeaderTest, ChangesUnderTheTreeLockLandOnce) {
+  S().AddSection();
+  {
+    TVuXTreeLock lock(&Tree);
+    EXPECT_EQ(Tree.HeaderUpdateCount(), 1);
+    S().AddSection();
+    S().AddSection();
+    S().DeleteSection(S().Item(0));
+    S().AddSection();
+  }
+  EXPECT_EQ(Tree.HeaderUpdateCount(), 0);
+  EXPECT_EQ(S().Count(), 3);
+  ExpectOneCellPerSection();
+}
+
+TEST_F(TreeHeaderTest, LastSectionGoneSwitchesColumnsOffAndResetsTheSortColumn) {
+  S().AddSection();
+  S().AddSection();
+  Tree.SetShowColumns(true);
+  Tree.SetSortSection(1);
+  S().DeleteSection(S().Item(1));
+  EXPECT_EQ(Tree.SortSection(), -1);
+  EXPECT_TRUE(Tree.ShowColumns());
+  S().Clear();
+  EXPECT_FALSE(Tree.ShowColumns());
+  ExpectOneCellPerSection();
+  // Columns cannot be shown without sections.
+  Tree.SetShowColumns(true);
+  EXPECT_FALSE(Tree.ShowColumns());
+}
+
+TEST_F(TreeHeaderTest, MoveEventCountsColumnsWithoutTheGutter) {
+  for (int i = 0; i < 3; ++i) S().AddSection();
+  std::vector<int> got;
+  Tree.OnHeaderColumnMove = [&](TObject*, TVuHeaderSection*, int o, int n) { got = {o, n}; };
+  S().MoveSection(S().Item(0), 2);
+  EXPECT_EQ(got, (std::vector<int>{0, 2}));
+}
+
+TEST_F(TreeHeaderTest, LoadingAHeaderStreamKeepsItemsInStep) {
+  for (int i = 0; i < 2; ++i) S().AddSection();
+  TVuXTreeHeaderModel other(nullptr);
+  for (int i = 0; i < 5; ++i) other.Sections()->AddSection();
+  TMemoryStream m;
+  other.Sections()->SaveToStream(m);
+  m.SetPosition(0);
+  S().LoadFromStream(m);
+  EXPECT_EQ(S().Count(), 5);
+  ExpectOneCellPerSection();
+}
