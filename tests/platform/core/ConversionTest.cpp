@@ -30,7 +30,9 @@ TEST_F(Conversion, IntegerParsingFollowsTheClassicRules) {
   for (const Case& c : cases) {
     Integer v = 0;
     EXPECT_EQ(TryStrToInt(QString::fromUtf8(c.Text), v), c.Ok) << c.Text;
-    if (c.Ok) EXPECT_EQ(v, c.Value) << c.Text;
+    if (c.Ok) {
+      EXPECT_EQ(v, c.Value) << c.Text;
+    }
   }
   EXPECT_EQ(StrToIntDef(QStringLiteral("x"), 7), 7);
   EXPECT_THROW(StrToInt(QStringLiteral("x")), EConvertError);
