@@ -127,6 +127,9 @@ class TVuXTreeItems : public TPersistent {
   void DetachChild(TVuXTreeItem* Child);
   void UnlinkFromTree(TVuXTreeItem* Child, bool FreeData);
   void RelinkBranch(TVuXTreeItem* Item);
+  // Walks the flat-list range [First, End), skipping branches as the walks do.
+  void WalkRange(int First, int End, int Index, bool VisibleOnly, bool CheckCollapsed,
+                 const TVuXIterateProc& IterateProc, Pointer IterateData);
   // Writes the fields of one line or path element: field k goes to the main
   // text at the main column, else to cell k (added when missing).
   void WriteFields(TVuXTreeItem* Item, const QStringList& Fields);

@@ -37,17 +37,21 @@ void TVuXTreeItems::IterateFrom(bool VisibleOnly, bool CheckCollapsed,
     if (first < 0) return;
     index = StartFrom->Level();  // the ancestors passed on the way down count
   }
-  // The walk is computed lazily so that a callback stopping early costs little.
-  const int n = Count();
+  WalkRange(first, Count(), index, VisibleOnly, CheckCollapsed, IterateProc, IterateData);
+}
+
+void TVuXTreeItems::WalkRange(int First, int End, int Index, bool VisibleOnly, bool CheckCollapsed,
+                              const TVuXIterateProc& IterateProc, Pointer IterateData) {
+  // Walked step by step, so that a callback stopping early costs little.
   bool go = true;
-  for (int i = first; i < n && go;) {
+  for (int i = First; i < End && go;) {
     TVuXTreeItem* item = Item(i);
     const bool hidden = SkippedAsHidden(FOwner, item, VisibleOnly);
-    const int branchEnd = (hidden || !(CheckCollapsed || item->Expanded()))
-                              ? item->GetLastSubItem()->AbsoluteIndex() + 1
-                              : i + 1;
-    if (!hidden) IterateProc(item, index++, go, IterateData, FOwner);
-    i = branchEnd;
+    const int next = (hidden || !(CheckCollapsed || item->Expanded()))
+                         ? item->GetLastSubItem()->AbsoluteIndex() + 1
+                         : i + 1;
+    if (!hidden) IterateProc(item, Index++, go, IterateData, FOwner);
+    i = next;
   }
 }
 
@@ -87,19 +91,9 @@ void TVuXTreeItems::IterateBranch(bool VisibleOnly, const TVuXIterateProc& Itera
     return;
   }
   if (!FOwner || BranchParent->AbsoluteIndex() < 0) return;
-  const int first = BranchParent->AbsoluteIndex();
-  const int end = BranchParent->GetLastSubItem()->AbsoluteIndex() + 1;
-  int index = BranchParent->Level();
-  bool go = true;
-  for (int i = first; i < end && go;) {
-    TVuXTreeItem* item = Item(i);
-    const bool hidden = SkippedAsHidden(FOwner, item, VisibleOnly);
-    const int next = (hidden || (VisibleOnly && !item->Expanded()))
-                         ? item->GetLastSubItem()->AbsoluteIndex() + 1
-                         : i + 1;
-    if (!hidden) IterateProc(item, index++, go, IterateData, FOwner);
-    i = next;
-  }
+  // Children of collapsed items are walked only when hidden ones are too.
+  WalkRange(BranchParent->AbsoluteIndex(), BranchParent->GetLastSubItem()->AbsoluteIndex() + 1,
+            BranchParent->Level(), VisibleOnly, !VisibleOnly, IterateProc, IterateData);
 }
 
 // --- Lookups ------------------------------------------------------------------------------------------
