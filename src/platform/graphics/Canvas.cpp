@@ -380,12 +380,13 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   Changed();
 }
 
-void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }
+void TCanvas::MoveTo(int X, int Y) { SetPenPos({X, Y}); }
 
 void TCanvas::LineTo(int X, int Y) {
   if (!FTarget) return;
   Changing();
   RequiredState();
+  ResolvePenPos();
   PenLine(FPenPos, {X, Y});
   FPenPos = {X, Y};
   Changed();

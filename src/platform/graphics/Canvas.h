@@ -120,8 +120,14 @@ class TCanvas : public TPersistent {
   void SetPen(TPen* Value) { FPen->Assign(Value); }
   TBrush* Brush() const { return FBrush.get(); }
   void SetBrush(TBrush* Value) { FBrush->Assign(Value); }
-  TPoint PenPos() const { return FPenPos; }
-  void SetPenPos(TPoint Value) { FPenPos = Value; }
+  TPoint PenPos() const {
+    ResolvePenPos();
+    return FPenPos;
+  }
+  void SetPenPos(TPoint Value) {
+    FAdvancePending.reset();
+    FPenPos = Value;
+  }
   TCopyMode CopyMode() const { return FCopyMode; }
   void SetCopyMode(TCopyMode Value) { FCopyMode = Value; }
   // Flags TextRect passes to the text output (ETO_... values).
@@ -305,7 +311,16 @@ class TCanvas : public TPersistent {
   std::unique_ptr<TFont> FFont;
   std::unique_ptr<TPen> FPen;
   std::unique_ptr<TBrush> FBrush;
-  TPoint FPenPos;
+  // TextOut moves the pen by the text's width. Measuring it shapes the text a
+  // second time, so the advance waits (with the metrics of the font it was
+  // drawn in) until something reads the pen position.
+  void ResolvePenPos() const;
+  mutable TPoint FPenPos;
+  struct TPendingAdvance {
+    QFontMetrics Metrics;
+    String Text;
+  };
+  mutable std::optional<TPendingAdvance> FAdvancePending;
   TCopyMode FCopyMode = SRCCOPY;
   int FTextFlags = 0;
   TDCState FDC;

@@ -43,7 +43,7 @@ int TCanvas::SaveDC() {
   s.Pen->Assign(FPen.get());
   s.Brush = std::make_unique<TBrush>();
   s.Brush->Assign(FBrush.get());
-  s.PenPos = FPenPos;
+  s.PenPos = PenPos();
   FSaved.push_back(std::move(s));
   // Inside the new state the clip can only shrink.
   FDC.ClipLimit = FDC.Clip;
@@ -62,7 +62,7 @@ bool TCanvas::RestoreDC(int Level) {
   FPen->Assign(s.Pen.get());
   FBrush->Assign(s.Brush.get());
   FDC = s.DC;
-  FPenPos = s.PenPos;
+  SetPenPos(s.PenPos);
   // The restored colours and modes are already those of the restored objects.
   FFontSelected = FPenSelected = FBrushSelected = true;
   FSaved.resize(std::size_t(index));

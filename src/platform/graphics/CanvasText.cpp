@@ -19,8 +19,11 @@ const QFontMetrics& TCanvas::FontMetrics() {
 void TCanvas::DCTextOut(int X, int Y, const String& Text, const TRect* Clip, bool Opaque) {
   if (!FTarget) return;
   const QFontMetrics& fm = FontMetrics();
-  const int w = fm.horizontalAdvance(Text);
   const unsigned align = FDC.TextAlign;
+  // Measuring shapes the text once more: only alignment and an opaque
+  // background need the width.
+  const bool opaque = Opaque && FDC.BkMode == OPAQUE;
+  const int w = (opaque || (align & (TA_CENTER | TA_RIGHT))) ? fm.horizontalAdvance(Text) : 0;
   if ((align & TA_CENTER) == TA_CENTER)
     X -= w / 2;
   else if (align & TA_RIGHT)
@@ -37,7 +40,7 @@ void TCanvas::DCTextOut(int X, int Y, const String& Text, const TRect* Clip, boo
     p.save();
     p.setClipRect(QtRect(*Clip), Qt::IntersectClip);
   }
-  if (Opaque && FDC.BkMode == OPAQUE)
+  if (opaque)
     p.fillRect(QRect(X, Y, w, fm.height()), QColorFromRef(FDC.BkColor));
   p.setPen(QColorFromRef(FDC.TextColor));
   if (FFont->Orientation() != 0) {
@@ -57,13 +60,20 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
   Changing();
   RequiredState();
   if (FDC.TextAlign & TA_UPDATECP) {
+    ResolvePenPos();
     X = FPenPos.X;
     Y = FPenPos.Y;
   }
   DCTextOut(X, Y, Text, nullptr, true);
-  if (FDC.TextAlign & TA_UPDATECP) FPenPos.X += TextWidth(Text);
-  else FPenPos = {X + TextWidth(Text), Y};
+  FPenPos = {X, Y};
+  FAdvancePending = TPendingAdvance{FontMetrics(), Text};
   Changed();
+}
+
+void TCanvas::ResolvePenPos() const {
+  if (!FAdvancePending) return;
+  FPenPos.X += FAdvancePending->Metrics.horizontalAdvance(FAdvancePending->Text);
+  FAdvancePending.reset();
 }
 
 void TCanvas::TextRect(const TRect& Rect, int X, int Y, const String& Text) {

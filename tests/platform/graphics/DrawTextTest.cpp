@@ -216,3 +216,21 @@ TEST_F(DrawTextTest, RightToLeftReadingKeepsTheLineInItsRectangle) {
   EXPECT_LE(ink.Right, 180);
   EXPECT_GE(ink.Left, 180 - C->TextWidth(text) - 1);
 }
+
+// TextOut leaves the pen behind the text, measured in the font it was drawn
+// in, whenever the position is read.
+TEST_F(DrawTextTest, TextOutMovesThePenByTheTextsWidth) {
+  const String text = QStringLiteral("Wide text");
+  const int width = C->TextWidth(text);
+  C->TextOut(7, 9, text);
+  C->Font()->SetSize(C->Font()->Size() * 3);  // a later font change does not count
+  EXPECT_EQ(C->PenPos(), Point(7 + width, 9));
+  C->TextOut(0, 0, text);
+  C->MoveTo(3, 4);
+  EXPECT_EQ(C->PenPos(), Point(3, 4));
+  SetTextAlign(C, TA_UPDATECP);
+  C->Font()->SetSize(C->Font()->Size() / 3);
+  C->TextOut(100, 100, text);  // from the pen, not from the given point
+  C->TextOut(100, 100, text);
+  EXPECT_EQ(C->PenPos(), Point(3 + 2 * width, 4));
+}
