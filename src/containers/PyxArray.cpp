@@ -149,12 +149,7 @@ void TPyxArray::Move(Integer CurIndex, Integer NewIndex) {
   if (NewIndex < 0) Error(NewIndex);
   CheckRange(CurIndex);
   if (NewIndex >= FCount) SetCount(NewIndex + 1);
-  Pointer Item = FList[CurIndex];
-  if (CurIndex < NewIndex)
-    PyxMoveSlots(FList, CurIndex + 1, CurIndex, NewIndex - CurIndex);
-  else
-    PyxMoveSlots(FList, NewIndex, NewIndex + 1, CurIndex - NewIndex);
-  FList[NewIndex] = Item;
+  PyxMoveSlot(FList, CurIndex, NewIndex);
 }
 
 void TPyxArray::MoveRange(Integer CurStart, Integer CurEnd, Integer NewStart) {

@@ -186,12 +186,7 @@ void TPyxObjectList::Move(Integer CurIndex, Integer NewIndex) {
   if (CurIndex == NewIndex) return;
   CheckRange(CurIndex);
   CheckRange(NewIndex);
-  Pointer Item = FList[CurIndex];
-  if (CurIndex < NewIndex)
-    PyxMoveSlots(FList, CurIndex + 1, CurIndex, NewIndex - CurIndex);
-  else
-    PyxMoveSlots(FList, NewIndex, NewIndex + 1, CurIndex - NewIndex);
-  FList[NewIndex] = Item;
+  PyxMoveSlot(FList, CurIndex, NewIndex);
 }
 
 void TPyxObjectList::MoveRange(Integer CurStart, Integer CurEnd, Integer NewStart) {

@@ -23,6 +23,15 @@ void PyxMoveSlots(Pointer* Block, Integer From, Integer To, Integer Count) {
   if (Count > 0 && From != To) std::memmove(Block + To, Block + From, sizeof(Pointer) * size_t(Count));
 }
 
+void PyxMoveSlot(Pointer* Block, Integer CurIndex, Integer NewIndex) {
+  Pointer Item = Block[CurIndex];
+  if (CurIndex < NewIndex)
+    PyxMoveSlots(Block, CurIndex + 1, CurIndex, NewIndex - CurIndex);
+  else
+    PyxMoveSlots(Block, NewIndex, NewIndex + 1, CurIndex - NewIndex);
+  Block[NewIndex] = Item;
+}
+
 void PyxMoveRangeSlots(Pointer* Block, Integer CurStart, Integer CurEnd, Integer NewStart) {
   const Integer N = CurEnd - CurStart + 1;
   std::unique_ptr<Pointer[]> Saved(new Pointer[size_t(N)]);

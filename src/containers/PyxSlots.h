@@ -23,6 +23,9 @@ Pointer* PyxReallocSlots(Pointer* Block, Integer OldCapacity, Integer NewCapacit
 // Moves Count slots starting at From to start at To (ranges may overlap).
 void PyxMoveSlots(Pointer* Block, Integer From, Integer To, Integer Count);
 
+// Takes the slot at CurIndex out and puts it back so that it ends at NewIndex.
+void PyxMoveSlot(Pointer* Block, Integer CurIndex, Integer NewIndex);
+
 // Moves the slots CurStart..CurEnd so that they end up just before the slot
 // that was at NewStart. The caller has validated all three indexes and that
 // NewStart lies outside CurStart..CurEnd.
