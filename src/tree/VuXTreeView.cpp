@@ -29,6 +29,11 @@ void TVuXTreeView::RemoveFromVisibleRows(TVuXTreeItem* Item) {
   if (i >= 0) FVisibleRows.Delete(i);
 }
 
+void TVuXTreeView::InvalidateItem(TVuXTreeItem*) {
+  ++FInvalidatedRows;
+  Invalidate();
+}
+
 void TVuXTreeView::RepaintFromFlags() {
   if (FClearAll) {
     ++FFullRepaintCount;

@@ -49,8 +49,9 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   void RepaintFromFlags();
   // Whether the view is painting (property writes then only store values).
   bool Painting() const { return FPainting; }
-  // Marks an item's row for repainting.
-  void InvalidateItem(TVuXTreeItem* Item) { ++FInvalidatedRows; }
+  // Marks an item's row for repainting. Until the view lays out its rows the
+  // whole client area is invalidated (the window system merges the requests).
+  void InvalidateItem(TVuXTreeItem* Item);
   int InvalidatedRows() const { return FInvalidatedRows; }
 
   // How often the view rebuilt its rows and repainted everything; lets
