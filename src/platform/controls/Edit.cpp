@@ -5,6 +5,8 @@
 #include "platform/controls/VirtualKeys.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <algorithm>
 
 VU_IMPLEMENT_CLASS(TCustomEdit, TWinControl, b) {
@@ -55,12 +57,48 @@ void TCustomEdit::DestroyWnd() {
   TWinControl::DestroyWnd();
 }
 
+namespace {
+
+// The native edit masks with its style's password character; this style
+// answers with the character the control was given.
+class TPasswordStyle : public QProxyStyle {
+ public:
+  explicit TPasswordStyle(QChar Mask) : FMask(Mask) {}
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* Return) const override {
+    if (Hint == SH_LineEdit_PasswordCharacter) return FMask.unicode();
+    return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+  }
+
+ private:
+  QChar FMask;
+};
+
+}  // namespace
+
 void TCustomEdit::ApplyLook() {
   if (!FEdit) return;
+  // Restyling the native edit resets its selection: keep it across the change.
+  const int start = FEdit->selectionStart(), length = FEdit->selectionLength();
+  const int cursor = FEdit->cursorPosition();
+  struct Restore {
+    QLineEdit* Edit;
+    int Start, Length, Cursor;
+    ~Restore() {
+      if (Start >= 0) Edit->setSelection(Start, Length);
+      else Edit->setCursorPosition(Cursor);
+    }
+  } restore{FEdit, start, length, cursor};
   FEdit->setReadOnly(FReadOnly);
   // The native widget knows no "unlimited"; its own ceiling stands for it.
   FEdit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
   FEdit->setEchoMode(FPasswordChar.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+  if (!FPasswordChar.isNull()) {
+    // The widget does not own a style it is given: parent it to the widget.
+    auto* style = new TPasswordStyle(FPasswordChar);
+    style->setParent(FEdit);
+    FEdit->setStyle(style);
+  }
   FEdit->setFrame(FBorderStyle == bsSingle && FCtl3D);
   FEdit->setStyleSheet(FBorderStyle == bsSingle && !FCtl3D
                            ? QStringLiteral("QLineEdit { border: 1px solid palette(mid); }")

@@ -42,6 +42,9 @@ TEST(Edit, PropertiesSetBeforeTheWindowReachTheNativeEdit) {
   EXPECT_EQ(n->maxLength(), 4);
   EXPECT_TRUE(n->isReadOnly());
   EXPECT_EQ(n->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(n->displayText(), QString("****"));  // the chosen character, not Qt's bullet
+  e.SetPasswordChar(Char(u'#'));
+  EXPECT_EQ(n->displayText(), QString("####"));
   EXPECT_EQ(e.SelStart(), 1);
   EXPECT_EQ(e.SelLength(), 2);
   EXPECT_EQ(e.SelText(), String("ec"));
