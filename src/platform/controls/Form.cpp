@@ -3,12 +3,15 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Capture.h"
 #include "platform/controls/Focus.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/MessageQueue.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/VirtualKeys.h"
 #include "platform/controls/WidgetBridge.h"
 #include "platform/core/TypInfo.h"
+
+#include <QMenuBar>
 
 #include <QAbstractEventDispatcher>
 
@@ -68,6 +71,44 @@ void TCustomForm::AfterConstruction() {
   DoCreate();
 }
 
+void TCustomForm::CreateWnd() {
+  TCustomControl::CreateWnd();
+  RefreshMenuBar();
+}
+
+void TCustomForm::RefreshMenuBar() {
+  auto* menu = dynamic_cast<TMainMenu*>(FMenu);
+  if (!HandleAllocated()) return;
+  const bool had = FMenuBar != nullptr;
+  if (!menu) {
+    delete std::exchange(FMenuBar, nullptr);
+  } else {
+    if (!FMenuBar) FMenuBar = new QMenuBar(Handle());
+    FillMenuBar(FMenuBar, menu);
+    FMenuBar->show();
+  }
+  if (had || FMenuBar) FrameChanged();
+  PlaceMenuBar();
+}
+
+void TCustomForm::PlaceMenuBar() {
+  if (!FMenuBar) return;
+  const TRect& frame = FrameMargins();
+  const int height = FMenuBar->sizeHint().height();
+  FMenuBar->setGeometry(frame.Left, frame.Top - height, std::max(0, Width() - frame.Left - frame.Right),
+                        height);
+}
+
+void TCustomForm::WMNCCalcSize(TMessage& Message) {
+  TCustomControl::WMNCCalcSize(Message);
+  if (FMenuBar) TWMNCCalcSize(Message).Rect().Top += FMenuBar->sizeHint().height();
+}
+
+void TCustomForm::WMSize(TMessage& Message) {
+  TCustomControl::WMSize(Message);
+  PlaceMenuBar();
+}
+
 void TCustomForm::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
   // A form placed in a control (a page in a page display) is a plain child
@@ -97,12 +138,16 @@ void TCustomForm::SetMenu(TComponent* Value) {
   if (FMenu == Value) return;
   if (FMenu) FMenu->RemoveFreeNotification(this);
   FMenu = Value;
+  RefreshMenuBar();
   if (Value) Value->FreeNotification(this);
 }
 
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
+  if (Operation == opRemove && AComponent == FMenu) {
+    FMenu = nullptr;
+    RefreshMenuBar();
+  }
 }
 
 void TCustomForm::SetModalResult(TModalResult Value) {

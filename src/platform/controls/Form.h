@@ -91,8 +91,20 @@ class TCustomForm : public TCustomControl {
   // interactive move-or-size (WM_ENTERSIZEMOVE); a quiet moment ends it
   // (WM_EXITSIZEMOVE).
   void WindowSystemMovedOrSized();
+  // A main menu is shown as a bar above the client area, inside the frame.
+  void CreateWnd() override;
+  void WMNCCalcSize(TMessage& Message) override;
+  void WMSize(TMessage& Message) override;
+
+ public:
+  // Builds the menu bar again from the main menu's items (after changing them).
+  void RefreshMenuBar();
+  // The native bar showing the main menu; nullptr without one or a window.
+  class QMenuBar* MenuBar() const { return FMenuBar; }
 
  private:
+  void PlaceMenuBar();
+  class QMenuBar* FMenuBar = nullptr;
   void ApplyPosition();
   void FocusFirst();
 

@@ -7,6 +7,7 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 VU_IMPLEMENT_CLASS(TMenuItem, TComponent, b) {
@@ -183,6 +184,39 @@ void AddItems(QMenu* Menu, TMenuItem* Parent, std::vector<std::pair<QAction*, TM
   }
 }
 }  // namespace
+
+void FillMenuBar(QMenuBar* Bar, TMenu* Menu) {
+  Bar->clear();
+  if (!Menu) return;
+  TMenuItem* root = Menu->Items();
+  for (int i = 0; i < root->Count(); ++i) {
+    TMenuItem* item = root->Items(i);
+    if (!item->Visible() || item->IsLine()) continue;
+    std::vector<std::pair<QAction*, TMenuItem*>> map;
+    QAction* action;
+    if (item->Count() > 0) {
+      QMenu* sub = Bar->addMenu(item->Caption());
+      sub->setEnabled(item->Enabled());
+      AddItems(sub, item, map);
+      action = sub->menuAction();
+    } else {
+      action = Bar->addAction(item->Caption());
+      action->setEnabled(item->Enabled());
+      map.emplace_back(action, item);
+    }
+    for (auto& [a, target] : map) {
+      // The form turns menu keys into clicks itself: show the key only.
+      if (!a->shortcut().isEmpty()) {
+        a->setText(a->text() + u'\t' + a->shortcut().toString(QKeySequence::NativeText));
+        a->setShortcut(QKeySequence());
+      }
+      TWeakRef<TMenuItem> ref(target);
+      QObject::connect(a, &QAction::triggered, Bar, [ref] {
+        if (TMenuItem* chosen = ref.Get()) chosen->Click();
+      });
+    }
+  }
+}
 
 void TPopupMenu::Popup(int X, int Y) {
   if (OnPopup) OnPopup(this);

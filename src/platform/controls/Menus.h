@@ -86,6 +86,13 @@ class TMenuItem : public TComponent {
   TActionLink FActionLink;
 };
 
+class QMenuBar;
+
+// Fills a native menu bar with a menu's visible items; choosing an entry
+// clicks its item. Shortcuts are shown but left to the form's own handling
+// of menu keys, so that a key does not click an item twice.
+void FillMenuBar(QMenuBar* Bar, class TMenu* Menu);
+
 class TMenu : public TComponent {
  public:
   explicit TMenu(TComponent* AOwner);

@@ -225,3 +225,41 @@ TEST(ToolBar, ButtonsLineUpWithSeparatorsAndACheckButtonToggles) {
 }
 
 }  // namespace
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// A form's main menu is a bar above the client area; choosing an entry
+// clicks its item.
+TEST(MainMenuBar, TheBarTakesItsHeightFromTheClientAndClicksItems) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  form.HandleNeeded();
+  const int clientHeight = form.ClientRect().Height();
+  auto* menu = new TMainMenu(&form);
+  auto* file = new TMenuItem(menu);
+  file->SetCaption("File");
+  auto* exit = new TMenuItem(menu);
+  exit->SetCaption("Exit");
+  int clicks = 0;
+  exit->OnClick = [&](TObject*) { ++clicks; };
+  file->Add(exit);
+  menu->Items()->Add(file);
+  form.SetMenu(menu);
+  QMenuBar* bar = form.MenuBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(form.ClientRect().Height(), clientHeight - bar->sizeHint().height());
+  ASSERT_EQ(bar->actions().size(), 1);
+  QMenu* fileMenu = bar->actions().first()->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  fileMenu->actions().first()->trigger();
+  EXPECT_EQ(clicks, 1);
+  form.SetMenu(nullptr);
+  EXPECT_EQ(form.MenuBar(), nullptr);
+  EXPECT_EQ(form.ClientRect().Height(), clientHeight);
+}
+
+}  // namespace
