@@ -4,6 +4,7 @@
 #include "cells/VuXTreeCell.h"
 #include "header/VuXHeaderModel.h"
 #include "html/HTMLRender.h"
+#include "platform/controls/Form.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -26,6 +27,15 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FAImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
   FView = CreateView();
   FView->SetParent(this);
+  FHook = std::make_unique<TVuHook>(nullptr);
+  FHook->OnBeforeProcess = [this](TObject*, TMessage& Message, bool&) {
+    if (Message.Msg == WM_ENTERSIZEMOVE) {
+      FInSizeMove = true;
+    } else if (Message.Msg == WM_EXITSIZEMOVE) {
+      FInSizeMove = false;
+      Invalidate();
+    }
+  };
   FRenderer = std::make_unique<TPyxHTMLRender>();
   // Controls embedded in HTML texts live in the view.
   FRenderer->SetControl(FView);
@@ -39,6 +49,7 @@ TCustomVuXTree::~TCustomVuXTree() {
   // Items go first: deleting them still talks to the view; the view goes
   // before the component machinery would free it, so no handler of the
   // items ever meets a freed view.
+  FHook.reset();
   FItems.reset();
   FRenderer.reset();
   for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
@@ -49,6 +60,14 @@ TCustomVuXTree::~TCustomVuXTree() {
 }
 
 TVuTreeViewAncestor* TCustomVuXTree::GetView() const { return FView; }
+
+void TCustomVuXTree::SetParent(TWinControl* AParent) {
+  TVuTreeAncestor::SetParent(AParent);
+  if (!FHook || IsDestroying()) return;
+  TCustomForm* form = GetParentForm(this);
+  FHook->SetControl(form);
+  FHook->SetActive(form != nullptr);
+}
 
 void TCustomVuXTree::EditorAlignmentName(int, String& Text) { Text.clear(); }
 

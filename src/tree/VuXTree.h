@@ -17,6 +17,7 @@
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
 #include "platform/graphics/Colors.h"
+#include "platform/controls/VuHook.h"
 #include "platform/graphics/ImageList.h"
 
 class TVuXTreeCell;
@@ -163,6 +164,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int TotalHiddenCount() const { return FTotalHiddenCount; }
   int TotalVarHeightCount() const { return FTotalVarHeightCount; }
   bool Collapsing() const { return FCollapsing; }
+  // The parent form is being moved or sized by the user (seen through a hook).
+  bool InSizeMove() const { return FInSizeMove; }
+  void SetParent(TWinControl* AParent) override;
 
   // --- Focus and selection ------------------------------------------------------------------
   TVuXTreeItem* ItemFocused() const { return FView->FFocused; }
@@ -342,6 +346,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TCustomImageList* FAlphaForImages2 = nullptr;
   std::unique_ptr<TChangeLink> FImageChangeLink;
   std::unique_ptr<TChangeLink> FAImageChangeLink;
+  // Watches the parent form's messages for the start and end of a
+  // move-or-size loop.
+  std::unique_ptr<TVuHook> FHook;
+  bool FInSizeMove = false;
   std::unique_ptr<TVuXTreeItems> FItems;
   TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
   TPyxObjectList FAllList;

@@ -206,3 +206,22 @@ TEST(TreeImages, AChangeInsideAListRecomputesTheLineHeight) {
 }
 
 }  // namespace
+
+#include "platform/controls/Form.h"
+
+namespace {
+
+TEST(TreeForm, TheTreeNoticesItsFormsMoveOrSizeLoop) {
+  TForm form(nullptr);
+  auto* tree = new TVuXTree(&form);
+  tree->SetParent(&form);
+  form.Perform(WM_ENTERSIZEMOVE, 0, 0);
+  EXPECT_TRUE(tree->InSizeMove());
+  form.Perform(WM_EXITSIZEMOVE, 0, 0);
+  EXPECT_FALSE(tree->InSizeMove());
+  tree->SetParent(nullptr);
+  form.Perform(WM_ENTERSIZEMOVE, 0, 0);
+  EXPECT_FALSE(tree->InSizeMove());  // no longer watching a form it left
+}
+
+}  // namespace
