@@ -27,6 +27,14 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FAImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
   FView = CreateView();
   FView->SetParent(this);
+  FDelayTimer = new TTimer(this);
+  FDelayTimer->SetEnabled(false);
+  FDelayTimer->OnTimer = [this](TObject*) {
+    FDelayTimer->SetEnabled(false);
+    // Only the item still focused when the delay ends is announced.
+    if (FDelayedItem && FDelayedItem == FView->FFocused && FireFocusEvents())
+      TriggerItemFocusedEvent();
+  };
   FHook = std::make_unique<TVuHook>(nullptr);
   FHook->OnBeforeProcess = [this](TObject*, TMessage& Message, bool&) {
     if (Message.Msg == WM_ENTERSIZEMOVE) {
@@ -50,6 +58,8 @@ TCustomVuXTree::~TCustomVuXTree() {
   // before the component machinery would free it, so no handler of the
   // items ever meets a freed view.
   FHook.reset();
+  FDelayedItem = nullptr;
+  delete std::exchange(FDelayTimer, nullptr);
   FItems.reset();
   FRenderer.reset();
   for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
@@ -438,7 +448,14 @@ bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed)
       Item->SetBoolDataBit(TVuXTreeItem::ibFocused, true);
       if (FAutoExpand && !Item->Expanded()) Item->Expand(false);
     }
-    if (FireFocusEvents()) TriggerItemFocusedEvent();
+    if (FChangeDelay > 0 && Delayed) {
+      FDelayTimer->SetEnabled(false);
+      FDelayedItem = view->FFocused;
+      FDelayTimer->SetInterval(Cardinal(FChangeDelay));
+      FDelayTimer->SetEnabled(true);
+    } else if (FireFocusEvents()) {
+      TriggerItemFocusedEvent();
+    }
     FUpdated = true;
   }
   return true;

@@ -17,6 +17,7 @@
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
 #include "platform/graphics/Colors.h"
+#include "platform/controls/Timer.h"
 #include "platform/controls/VuHook.h"
 #include "platform/graphics/ImageList.h"
 
@@ -180,6 +181,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Changes the focus; Forced changes cannot be refused. Returns whether the
   // focus moved.
   bool DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed);
+  // Milliseconds a delayed focus change waits before OnItemFocused.
+  int ChangeDelay() const { return FChangeDelay; }
+  void SetChangeDelay(int Value) { FChangeDelay = Value; }
   // Selects or deselects an item's cells without touching any list or event.
   void SelectItemLow(TVuXTreeItem* Item, bool Select);
   // Adds or removes an item from the multi-selection list.
@@ -349,6 +353,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Watches the parent form's messages for the start and end of a
   // move-or-size loop.
   std::unique_ptr<TVuHook> FHook;
+  TTimer* FDelayTimer = nullptr;  // owned as a component
+  TVuXTreeItem* FDelayedItem = nullptr;
+  int FChangeDelay = 500;
   bool FInSizeMove = false;
   std::unique_ptr<TVuXTreeItems> FItems;
   TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component

@@ -300,6 +300,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     if (view->FItemToEdit == Child) view->CancelEdit();
     if (view->FPassedItem == Child) view->FPassedItem = nullptr;
     if (view->FTrackItem == Child) view->FTrackItem = nullptr;
+    if (tree->FDelayedItem == Child) tree->FDelayedItem = nullptr;
     if (!tree->IsDestroying()) view->RemoveFromVisibleRows(Child);
     if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
   }
@@ -352,6 +353,7 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
     if (view->FItemToEdit == Child) view->CancelEdit();
     if (view->FPassedItem == Child) view->FPassedItem = nullptr;
     if (view->FTrackItem == Child) view->FTrackItem = nullptr;
+    if (tree->FDelayedItem == Child) tree->FDelayedItem = nullptr;
     view->RemoveFromVisibleRows(Child);
     tree->TriggerItemDeletionEvent(Child);
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();

@@ -225,3 +225,34 @@ TEST(TreeForm, TheTreeNoticesItsFormsMoveOrSizeLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A delayed focus change announces itself after ChangeDelay, and only for the
+// item still focused then.
+TEST_F(TreeTest, DelayedFocusChangesAnnounceTheLastItemOnce) {
+  TTimerClock::Install();
+  TVuXTreeItem* a = Add(nullptr, "A");
+  TVuXTreeItem* b = Add(nullptr, "B");
+  int focused = 0;
+  Tree.OnItemFocused = [&](TObject*) { ++focused; };
+  Tree.DoSetFocused(a, false, true);
+  TTimerClock::Advance(200);
+  Tree.DoSetFocused(b, false, true);  // restarts the wait
+  TTimerClock::Advance(400);
+  EXPECT_EQ(focused, 0);
+  TTimerClock::Advance(100);
+  EXPECT_EQ(focused, 1);
+  EXPECT_EQ(Tree.ItemFocused(), b);
+  Tree.DoSetFocused(a, false, true);
+  a->Delete();  // the focus moves to b at once (a forced change is never delayed)
+  EXPECT_EQ(focused, 2);
+  TTimerClock::Advance(1000);
+  EXPECT_EQ(focused, 2);  // nothing more for the deleted delayed item
+  Tree.SetChangeDelay(0);
+  Tree.DoSetFocused(a = Add(nullptr, "A2"), false, true);
+  EXPECT_EQ(focused, 3);  // without a delay the change is announced at once
+  TTimerClock::Uninstall();
+}
+
+}  // namespace
