@@ -28,10 +28,11 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "bench_tree";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app;
+  // Kept for the life of the process: trees and widgets may outlive a local one.
+  static QApplication* app = nullptr;
   if (!app) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
   }
 }
 
