@@ -392,15 +392,7 @@ void TCustomVuXTree::DoChanging(TVuXTreeItem* Item, bool& AllowChange) {
 }
 
 void TCustomVuXTree::SelectItemLow(TVuXTreeItem* Item, bool Select) {
-  if (!Item) return;
-  TVuXTreeCellRow* cells = Item->Cells();
-  if (FRowSelect || !Select) {
-    cells->SelectAll(Select);
-    cells->SetCol(Select ? FView->FHitColumn : -1);
-  } else if (TVuXTreeCell* cell = cells->Cell(FView->FHitColumn)) {
-    cell->SetSelectedLow(true);
-    cells->SetCol(FView->FHitColumn);
-  }
+  if (Item) Item->SelectCells(Select);
 }
 
 void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
