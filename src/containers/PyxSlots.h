@@ -2,8 +2,9 @@
 // What the object list and the array share: the size limit, the range error,
 // block moves of pointer slots, and the quicksort scheme both containers use.
 //
-// The slot block is a plain malloc'ed array of Pointer so that growing it is
-// one realloc and shifting the tail is one memmove, whatever the element.
+// The slot block is a plain array of Pointer so that shifting the tail is one
+// memmove, whatever the element; it is only ever resized and freed through
+// PyxReallocSlots, which picks the allocation by capacity.
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Types.h"

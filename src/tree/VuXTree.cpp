@@ -314,6 +314,12 @@ void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
   if (NewStart == count) FAllList.SetCount(count + 1);
   FAllList.MoveRange(CurStart, CurEnd, NewStart);
   if (NewStart == count) FAllList.SetCount(count);
+  // The moved branch is looked up next (its parent's last sub-item, its own
+  // index); its remembered positions would otherwise point at the old place.
+  const int length = CurEnd - CurStart + 1;
+  const int first = NewStart < CurStart ? NewStart : NewStart - length;
+  for (int i = first; i < first + length; ++i)
+    AsItem(FAllList.Get(i))->FAbsIndexHint = HintFor(FAllList, i);
 }
 
 int TCustomVuXTree::FlatIndexOf(const TVuXTreeItem* Item) const {

@@ -45,4 +45,22 @@ TEST(PyxObjectListFront, FrontDeletionsKeepContentsAndCapacitySequence) {
   EXPECT_EQ(list.List()[0], P(1));
 }
 
+// Large lists keep their slots in a block of another kind than small ones;
+// growing past the boundary, shrinking back under it and deleting at the
+// front on the way must keep every element and zero the fresh slots.
+TEST(PyxObjectListFront, ContentsSurviveCrossingTheLargeBlockBoundary) {
+  TPyxObjectList list;
+  const int n = 70000;
+  for (int i = 0; i < n; ++i) list.Add(P(i));
+  for (int i = 0; i < 1000; ++i) list.Delete(0);
+  list.SetCount(n);  // grows at the end again: the new slots read nil
+  for (int i = 0; i < n - 1000; ++i) ASSERT_EQ(list.Get(i), P(i + 1000)) << i;
+  for (int i = n - 1000; i < n; ++i) ASSERT_EQ(list.Get(i), nullptr) << i;
+  while (list.Count() > 10) list.Delete(list.Count() - 1);
+  EXPECT_LT(list.Capacity(), 64);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(list.Get(i), P(i + 1000));
+  list.Clear();
+  EXPECT_EQ(list.Capacity(), 0);
+}
+
 }  // namespace
