@@ -278,15 +278,20 @@ TVuXTreeCell* TVuXTreeCellRow::Cell(int AIndex) const {
   return static_cast<TVuXTreeCell*>(Get(AIndex));
 }
 
-void TVuXTreeCellRow::FillCells(TVuXTreeItem* Item) {
+int TVuXTreeCellRow::WantedCells(const TVuXTreeItem* Item) {
   TCustomVuXTree* tree = Item ? Item->Owner() : nullptr;
-  if (!tree) return;
+  if (!tree) return 0;
   int wanted = tree->SectionCount();
   if (wanted > 0 && (tree->ComponentState().Contains(csReading) ||
                      tree->ComponentState().Contains(csWriting)))
     --wanted;
+  // Without sections the row still has the tree's one cell.
+  return tree->SectionCount() == 0 ? 1 : wanted;
+}
+
+void TVuXTreeCellRow::FillCells(TVuXTreeItem* Item) {
+  const int wanted = WantedCells(Item);
   while (Count() < wanted) Add();
-  if (tree->SectionCount() == 0 && Count() == 0) Add();
 }
 
 TVuXTreeCell* TVuXTreeCellRow::Add() {

@@ -121,6 +121,8 @@ class TVuXTreeCellRow : public TVuXTreeCustomCellRow {
   // nil when AIndex is outside 0..Count-1.
   TVuXTreeCell* Cell(int AIndex) const;
   int Count() const { return GetCellCount(); }
+  // How many cells a fresh row of the item gets.
+  static int WantedCells(const TVuXTreeItem* Item);
   // Appends cells until the row has one per section (at least one).
   virtual void FillCells(TVuXTreeItem* Item);
   virtual TVuXTreeCell* Add();

@@ -1,4 +1,5 @@
 #include "header/VuHeaderModel.h"
+#include "platform/core/ScopeEnd.h"
 
 #include "controls/VuIni.h"
 
@@ -15,14 +16,7 @@ TVuHeaderModel::~TVuHeaderModel() {
 }
 
 THeaderUpdate::~THeaderUpdate() noexcept(false) {
-  if (std::uncaught_exceptions() > FExceptions) {
-    try {
-      FHeader->EndUpdate();
-    } catch (...) {
-    }
-  } else {
-    FHeader->EndUpdate();
-  }
+  EndOfScope([this] { FHeader->EndUpdate(); });
 }
 
 void TVuHeaderModel::EndUpdate() {

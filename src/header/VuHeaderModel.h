@@ -159,5 +159,4 @@ class THeaderUpdate {
 
  private:
   TVuHeaderModel* FHeader;
-  int FExceptions = std::uncaught_exceptions();
 };

@@ -257,10 +257,18 @@ int TCustomVuXTree::DefaultLineHeight() {
     if (FImages2) a = std::max(a, FImages2->Height());
   }
   if (a < FLook.ItemIndent) a = FLook.ItemIndent;
-  TBitmap probe;
-  probe.SetSize(1, 1);
-  probe.Canvas()->Font()->Assign(Font());
-  const int t = probe.Canvas()->TextMetrics().tmHeight + 4 * GetSystemMetrics(SM_CYBORDER);
+  // Measuring a font costs far more than the rest of a deletion, and the
+  // height is recomputed at the end of every outermost lock: measure only
+  // when the font is another one than last time.
+  const QFont& font = Font()->Handle();
+  if (FMeasuredFontHeight < 0 || !(font == FMeasuredFont)) {
+    TBitmap probe;
+    probe.SetSize(1, 1);
+    probe.Canvas()->Font()->Assign(Font());
+    FMeasuredFontHeight = probe.Canvas()->TextMetrics().tmHeight;
+    FMeasuredFont = font;
+  }
+  const int t = FMeasuredFontHeight + 4 * GetSystemMetrics(SM_CYBORDER);
   int result = std::max(a, t);
   if (FLook.ShowCheckBoxes) result = std::max(result, FLook.ItemIndent - 2);
   if (FLook.BarStyle) result += 2;
@@ -405,7 +413,8 @@ void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
   if (!Item) return;
   bool was = Item->Selected();
   SelectItemLow(Item, Value);
-  if (FSelectedList) {
+  // Most deletions happen with nothing selected: no search then.
+  if (FSelectedList && (Value || FSelectedList->Count() > 0)) {
     int i = FSelectedList->IndexOf(Item);
     if (Value && i < 0) FSelectedList->Add(Item);
     if (!Value && i >= 0) FSelectedList->Delete(i);

@@ -19,6 +19,9 @@
 #include "platform/graphics/Colors.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/VuHook.h"
+#include "platform/core/ScopeEnd.h"
+
+#include <QFont>
 #include "platform/graphics/ImageList.h"
 
 class TVuXTreeCell;
@@ -326,6 +329,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void HeaderSectionDeleted();
   void HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos);
   void NormalizeCells();
+  void ReshapeUnmadeRow(TVuXTreeItem* Item);
 
   // Flat-list edits go through these so the remembered positions stay close.
   void FlatInsert(int Position, TVuXTreeItem* Item);
@@ -386,6 +390,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TSortModes FSortMode = smNone;
   int FSortSection = 0;
   int FMainTreeColumn = 0;
+  // The last font measured for the line height, and its text height.
+  QFont FMeasuredFont;
+  int FMeasuredFontHeight = -1;
   bool FShowColumns = false;
   bool FAlwaysKeepSelection = true;
   bool FAutoExpand = false;
@@ -423,25 +430,15 @@ class TVuXTree : public TCustomVuXTree {
 // dropped so that the first exception reaches the caller.
 class TVuXTreeLock {
  public:
-  explicit TVuXTreeLock(TCustomVuXTree* Tree)
-      : FTree(Tree), FExceptions(std::uncaught_exceptions()) {
+  explicit TVuXTreeLock(TCustomVuXTree* Tree) : FTree(Tree) {
     if (FTree) FTree->SetIsUpdating(true);
   }
   ~TVuXTreeLock() noexcept(false) {
-    if (!FTree) return;
-    if (std::uncaught_exceptions() > FExceptions) {
-      try {
-        FTree->SetIsUpdating(false);
-      } catch (...) {
-      }
-    } else {
-      FTree->SetIsUpdating(false);
-    }
+    if (FTree) EndOfScope([this] { FTree->SetIsUpdating(false); });
   }
   TVuXTreeLock(const TVuXTreeLock&) = delete;
   TVuXTreeLock& operator=(const TVuXTreeLock&) = delete;
 
  private:
   TCustomVuXTree* FTree;
-  int FExceptions;
 };

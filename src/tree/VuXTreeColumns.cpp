@@ -76,8 +76,8 @@ void TCustomVuXTree::NormalizeCells() {
   FHeader->SetDelSectionNum(-1);
   for (int i = 0; i < FAllList.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
-    while (item->Cells()->Count() < target) item->InsertNewCell(-1);
-    while (item->Cells()->Count() > target) item->DeleteCell(item->Cells()->Count() - 1);
+    while (item->CellCount() < target) item->InsertNewCell(-1);
+    while (item->CellCount() > target) item->DeleteCell(item->CellCount() - 1);
   }
 }
 
@@ -88,7 +88,7 @@ void TCustomVuXTree::HeaderSectionCreated(TVuHeaderSection* Section) {
   TVuXTreeItem* first = FirstItem(FAllList);
   if (!first) return;
   TVuXTreeLock lock(this);
-  const int cells = first->Cells()->Count(), wanted = SectionCount();
+  const int cells = first->CellCount(), wanted = SectionCount();
   // An immediate notice and the one at the end of the header's update both
   // arrive; only a row one cell short gets a cell, at the new section's Index.
   if (cells + 1 == wanted && Section && Section->Index() >= 0) {
@@ -98,6 +98,29 @@ void TCustomVuXTree::HeaderSectionCreated(TVuHeaderSection* Section) {
     NormalizeCells();
   }
   FUpdated = true;
+}
+
+// The same renumbering for a row that is not made: only the number of cells
+// and the position of the one holding the text change.
+void TCustomVuXTree::ReshapeUnmadeRow(TVuXTreeItem* Item) {
+  TVuXHeaderSections* sections = FHeader->Sections();
+  const int count = sections->Count();
+  const int cells = Item->FShapeCells, textCell = Item->FShapeTextCell;
+  std::vector<bool> kept(static_cast<size_t>(cells), false);
+  int newTextCell = -1;
+  for (int p = 0; p < count; ++p) {
+    const int old = sections->ItemByPos(p)->IndexBeforeDeletion();
+    if (old < 0 || old >= cells || kept[size_t(old)]) continue;
+    kept[size_t(old)] = true;
+    if (old == textCell) newTextCell = p;
+  }
+  if (count == 0) {
+    Item->FShapeCells = cells > 0 ? 1 : 0;
+    Item->FShapeTextCell = textCell == 0 ? 0 : -1;
+  } else {
+    Item->FShapeCells = count;
+    Item->FShapeTextCell = newTextCell;
+  }
 }
 
 void TCustomVuXTree::HeaderSectionDeleted() {
@@ -111,6 +134,10 @@ void TCustomVuXTree::HeaderSectionDeleted() {
   std::vector<TVuXTreeCell*> order(static_cast<size_t>(count));
   for (int i = 0; i < FAllList.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
+    if (!item->HasCellRow() && !OnCellDeletion) {
+      ReshapeUnmadeRow(item);
+      continue;
+    }
     TVuXTreeCellRow* row = item->Cells();
     std::vector<bool> kept(static_cast<size_t>(row->Count()), false);
     for (int p = 0; p < count; ++p) {

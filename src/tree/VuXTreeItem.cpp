@@ -3,6 +3,8 @@
 
 #include "tree/VuXTreeItem.h"
 
+#include <typeinfo>
+
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
 #include "containers/PyxArray.h"
@@ -19,18 +21,49 @@ TVuXTreeItem::TVuXTreeItem(TCustomVuXTree* AOwner) : FOwner(AOwner) { AllocStati
 
 void TVuXTreeItem::AfterConstruction() {
   if (FCells) return;
+  // A descendant class may make rows and cells of its own: it gets them now.
+  if (typeid(*this) == typeid(TVuXTreeItem)) {
+    FShapeCells = TVuXTreeCellRow::WantedCells(this);
+    return;
+  }
   FCells = CreateCellRow();
   FCells->FillCells(this);
 }
 
+TVuXTreeCellRow* TVuXTreeItem::MakeCellRow() const {
+  auto* self = const_cast<TVuXTreeItem*>(this);
+  std::unique_ptr<TVuXTreeCellRow> row(self->CreateCellRow());
+  for (int i = 0; i < FShapeCells; ++i) row->Add();
+  if (FShapeTextCell >= 0 && FStaticData) row->Cell(FShapeTextCell)->SetStoredText(FStaticData->FText);
+  FCells = row.release();
+  return FCells;
+}
+
+int TVuXTreeItem::CellCount() const { return FCells ? FCells->Count() : FShapeCells; }
+
+String TVuXTreeItem::CellText(int Column) const {
+  if (Column < 0 || Column >= CellCount()) return String();
+  // Untouched cells of a plain tree answer their stored text, which the row's
+  // shape knows; any other case asks the real cell.
+  if (FCells || !FOwner || FOwner->VirtualityLevel() != vlNone) return Cells()->Cell(Column)->Text();
+  if (Column == FOwner->MainTreeColumn()) return Text();
+  return Column == FShapeTextCell && FStaticData ? FStaticData->FText : String();
+}
+
+namespace {
+// Cells that are not made cannot be handed to a deletion handler.
+bool CellDeletionsWatched(const TCustomVuXTree* Tree) { return Tree && Tree->OnCellDeletion; }
+}  // namespace
+
 TVuXTreeItem::~TVuXTreeItem() {
+  if (!FCells && FShapeCells > 0 && CellDeletionsWatched(FOwner)) MakeCellRow();
   delete FCells;
   delete FChildren;
   delete FVirtStyle;
   if (FStaticData) {
     delete FStaticData->FCellStyle;
   }
-  delete FStaticDataEx;
+  ReleaseStaticDataEx();
   FreeHTMLData();
 }
 
@@ -40,14 +73,29 @@ TVuXTreeCellRow* TVuXTreeItem::CreateCellRow() { return new TVuXTreeCellRow(this
 
 void TVuXTreeItem::AllocStaticDataEx() {
   if (!FStaticDataEx) {
-    FStaticDataEx = new TVuXTreeItemStaticDataEx;
+    FStaticDataExStorage = TVuXTreeItemStaticDataEx();
+    FStaticDataEx = &FStaticDataExStorage;
     FStaticDataEx->ItemRef = this;
   }
 }
 
+void TVuXTreeItem::ReleaseStaticDataEx() {
+  if (FStaticDataEx != &FStaticDataExStorage) delete FStaticDataEx;
+  FStaticDataEx = nullptr;
+}
+
 std::unique_ptr<TVuXTreeItemStaticDataEx> TVuXTreeItem::TakeStaticDataEx() {
-  std::unique_ptr<TVuXTreeItemStaticDataEx> data(std::exchange(FStaticDataEx, nullptr));
-  if (data) data->ItemRef = nullptr;
+  if (!FStaticDataEx) return nullptr;
+  std::unique_ptr<TVuXTreeItemStaticDataEx> data;
+  if (FStaticDataEx == &FStaticDataExStorage) {
+    // The item's own storage cannot leave it: the caller gets a copy.
+    data = std::make_unique<TVuXTreeItemStaticDataEx>();
+    data->CopyFrom(FStaticDataExStorage);
+  } else {
+    data.reset(FStaticDataEx);
+  }
+  FStaticDataEx = nullptr;
+  data->ItemRef = nullptr;
   return data;
 }
 
@@ -300,12 +348,29 @@ void TVuXTreeItem::AllocateStorage(int MaxItems) {
 }
 
 void TVuXTreeItem::InsertNewCell(int AIndex) {
+  if (!FCells) {
+    // A row that is not made has no selected cell to copy the state from.
+    if (AIndex < 0 || AIndex > FShapeCells) AIndex = FShapeCells;
+    else if (FShapeTextCell >= AIndex) ++FShapeTextCell;
+    ++FShapeCells;
+    return;
+  }
   TVuXTreeCell* cell =
       (AIndex < 0 || AIndex > FCells->Count()) ? FCells->Add() : FCells->Insert(AIndex);
   if (FOwner && FOwner->RowSelect() && Selected()) cell->SetSelectedLow(true);
 }
 
 void TVuXTreeItem::DeleteCell(int AIndex) {
+  if (!FCells) {
+    if (AIndex < 0 || AIndex >= FShapeCells) return;
+    if (!CellDeletionsWatched(FOwner)) {
+      if (FShapeTextCell == AIndex) FShapeTextCell = -1;
+      else if (FShapeTextCell > AIndex) --FShapeTextCell;
+      --FShapeCells;
+      return;
+    }
+    MakeCellRow();
+  }
   if (AIndex >= 0 && AIndex < FCells->Count()) FCells->Delete(AIndex);
 }
 

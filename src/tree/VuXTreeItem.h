@@ -194,7 +194,18 @@ class TVuXTreeItem : public TPersistent {
   void SetIndentAdjust(Integer Value);
   // The fill behind the row: own style, parents, then the tree.
   TColor BackGroundColor();
-  TVuXTreeCellRow* Cells() const { return FCells; }
+  // The item's cells. An item of the plain class makes its row on first use:
+  // until then it keeps only the row's shape (how many untouched cells, and
+  // which one mirrors the text), which answers the same as the row would.
+  TVuXTreeCellRow* Cells() const { return FCells ? FCells : MakeCellRow(); }
+  bool HasCellRow() const { return FCells != nullptr; }
+  int CellCount() const;
+  // What Cells()->Cell(Column)->Text() answers ("" without such a cell),
+  // without making the row for it.
+  String CellText(int Column) const;
+  // Stores the item's text (no change event) and mirrors it into the main
+  // column's cell.
+  void StoreMainText(const String& Value);
   Cardinal BoolData() const { return FBoolData; }
   void SetBoolDataBit(Cardinal Mask, bool Value);
   TVuXTreeItemStaticData* StaticData() const { return FStaticData; }
@@ -276,7 +287,12 @@ class TVuXTreeItem : public TPersistent {
   // virtual mode); kept inside the item to save an allocation per item.
   TVuXTreeItemStaticData* FStaticData = nullptr;
   TVuXTreeItemStaticData FStaticDataStorage;
+  // Points at FStaticDataExStorage while the item keeps its own flags; in the
+  // fullest virtual mode it is nil or lent by the tree's cache.
   TVuXTreeItemStaticDataEx* FStaticDataEx = nullptr;
+  TVuXTreeItemStaticDataEx FStaticDataExStorage;
+  // Frees the extended data unless it is the item's own storage.
+  void ReleaseStaticDataEx();
   Cardinal FComplexHeight = HeightUnknown;
   TRect FTextRect;
   TPyxObjectList* FChildren = nullptr;
@@ -285,7 +301,12 @@ class TVuXTreeItem : public TPersistent {
   Cardinal FBoolData = NewItemBoolData;
   TVuXTreeItem* FParent = nullptr;
   TVuXTreeItem* FRoot = nullptr;
-  TVuXTreeCellRow* FCells = nullptr;
+  mutable TVuXTreeCellRow* FCells = nullptr;
+  // The row's shape while it is not made: the number of cells, and the one
+  // whose stored text is the item's text (-1: every cell is empty).
+  int FShapeCells = 0;
+  int FShapeTextCell = -1;
+  TVuXTreeCellRow* MakeCellRow() const;
   bool FUseOwnStyle = false;
   // Hint of this item's position in the flat list; checked before use.
   mutable int FAbsIndexHint = -1;

@@ -13,7 +13,7 @@ struct TVuXTreeItemStaticData {
   TVuXCellStyle* FCellStyle = nullptr;  // owned
 };
 
-class TVuXTreeItemStaticDataEx : public TObject {
+class TVuXTreeItemStaticDataEx {
  public:
   // Bits of FBoolData1; each property's index is its mask.
   enum : Cardinal {

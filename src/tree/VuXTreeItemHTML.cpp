@@ -130,7 +130,7 @@ void TVuXTreeItem::RenderText(const String& Text, int Column, TPyxHTMLData*& Dat
   // An own style (the cell's for a cell text, the item's for the main text)
   // gives the font; its text colour only when it does not defer to parents.
   TVuXCellStyle* own = nullptr;
-  if (TVuXTreeCell* cell = Column >= 0 ? FCells->Cell(Column) : nullptr; cell && cell->UseOwnStyle())
+  if (TVuXTreeCell* cell = Column >= 0 ? Cells()->Cell(Column) : nullptr; cell && cell->UseOwnStyle())
     own = cell->Style();
   else if (UseOwnStyle())
     own = Style();
@@ -153,7 +153,7 @@ void TVuXTreeItem::RenderText(const String& Text, int Column, TPyxHTMLData*& Dat
 void TVuXTreeItem::ReRenderCellText(int ColNum) {
   if (Loading(FOwner) || !IsHTML() || Virtual(FOwner) || ColNum < 0) return;
   CreateHTMLDataArray();
-  TVuXTreeCell* cell = FCells->Cell(ColNum);
+  TVuXTreeCell* cell = Cells()->Cell(ColNum);
   const String text = cell ? cell->Text() : String();
   if (!IsHTMLText(text)) return;
   TPyxHTMLRender* render = FOwner ? FOwner->HTMLRender() : nullptr;
@@ -170,7 +170,7 @@ void TVuXTreeItem::ReRenderCellText(int ColNum) {
 void TVuXTreeItem::ReRenderMainText() {
   if (Loading(FOwner) || !IsHTML()) return;
   const int main = FOwner ? FOwner->MainTreeColumn() : 0;
-  if (FCells->Cell(main)) {
+  if (main >= 0 && main < CellCount()) {
     ReRenderCellText(main);
     return;
   }
@@ -188,5 +188,5 @@ void TVuXTreeItem::ReRenderAllTexts() {
   if (FHTMLDataArray) FHTMLDataArray->Clear();
   else CreateHTMLDataArray();
   if (Virtual(FOwner)) return;
-  for (int i = 0; i < FCells->Count(); ++i) ReRenderCellText(i);
+  for (int i = 0; i < CellCount(); ++i) ReRenderCellText(i);
 }

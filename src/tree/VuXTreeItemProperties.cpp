@@ -27,8 +27,14 @@ String TVuXTreeItem::Text() const {
                                      text);
     return text;
   }
-  if (FOwner && FCells)
-    if (TVuXTreeCell* main = FCells->Cell(FOwner->MainTreeColumn())) return main->StoredText();
+  if (FOwner) {
+    const int main = FOwner->MainTreeColumn();
+    if (FCells) {
+      if (TVuXTreeCell* cell = FCells->Cell(main)) return cell->StoredText();
+    } else if (main >= 0 && main < FShapeCells) {
+      return main == FShapeTextCell && FStaticData ? FStaticData->FText : String();
+    }
+  }
   return FStaticData ? FStaticData->FText : String();
 }
 
@@ -37,10 +43,8 @@ void TVuXTreeItem::SetText(const String& Value) {
   // after storing it, and the item must still take it and announce it.
   if (FStaticData ? FStaticData->FText == Value : Value == Text()) return;
   // The main cell mirrors the text without a cell change of its own.
-  if (FOwner && FCells)
-    if (TVuXTreeCell* main = FCells->Cell(FOwner->MainTreeColumn())) main->SetStoredText(Value);
+  StoreMainText(Value);
   if (FStaticData) {
-    FStaticData->FText = Value;
     if (FOwner && !IsRoot()) {
       FOwner->TriggerItemChangeEvent(this, icmText);
       TVuXTreeLock lock(FOwner);
@@ -140,13 +144,28 @@ void TVuXTreeItem::SetFocused(bool Value) {
 
 bool TVuXTreeItem::Selected() const { return FCells && FCells->AnySelected(); }
 
+void TVuXTreeItem::StoreMainText(const String& Value) {
+  const int main = FOwner ? FOwner->MainTreeColumn() : -1;
+  if (!FCells && FStaticData && (FShapeTextCell < 0 || FShapeTextCell == main)) {
+    FStaticData->FText = Value;
+    if (main >= 0 && main < FShapeCells) FShapeTextCell = main;
+    return;
+  }
+  // Another cell keeps an older text: only a made row can hold both.
+  if (FOwner)
+    if (TVuXTreeCell* cell = Cells()->Cell(main)) cell->SetStoredText(Value);
+  if (FStaticData) FStaticData->FText = Value;
+}
+
 void TVuXTreeItem::SelectCells(bool Value) {
-  if (!FOwner || !FCells) return;
+  if (!FOwner) return;
   TVuXTreeView* view = FOwner->View();
-  if (FOwner->RowSelect() || !Value) {
-    FCells->SelectAll(Value);
+  // A row that is not made has nothing selected and no selected column.
+  if (!Value && !FCells) {
+  } else if (FOwner->RowSelect() || !Value) {
+    Cells()->SelectAll(Value);
     FCells->SetCol(Value ? view->FHitColumn : -1);
-  } else if (TVuXTreeCell* cell = FCells->Cell(view->FHitColumn)) {
+  } else if (TVuXTreeCell* cell = Cells()->Cell(view->FHitColumn)) {
     cell->SetSelectedLow(true);
     FCells->SetCol(view->FHitColumn);
   }
@@ -210,7 +229,7 @@ int TVuXTreeItem::Height() const {
   } else {
     for (int i = 0; i < sections; ++i) {
       if (!FOwner->SectionVisible(i) && FOwner->Look().AutoLineVisibleOnly) continue;
-      TVuXTreeCell* cell = FCells->Cell(i);
+      TVuXTreeCell* cell = i < CellCount() ? Cells()->Cell(i) : nullptr;
       int width = cell ? cell->JointCellMaster()->Width() : FOwner->SectionWidth(i);
       height = std::max(height, FOwner->MeasureCell(self, i, width));
     }
@@ -464,9 +483,10 @@ void TVuXTreeItem::UpdateItem() {
   if (!FOwner || FOwner->IsDestroying() || FOwner->ComponentState().Contains(csReading)) return;
   // The reference cell: the master of the first joined cell, else the last cell.
   TVuXCustomTreeCell* reference = nullptr;
-  for (int i = 0; i < FCells->Count() && !reference; ++i)
+  // A row that is not made has only single cells: the reference is its own.
+  for (int i = 0; FCells && i < FCells->Count() && !reference; ++i)
     if (!FCells->Cell(i)->IsSingle()) reference = FCells->Cell(i)->JointCellMaster();
-  if (!reference && FCells->Count() > 0) reference = FCells->Cell(FCells->Count() - 1);
+  if (!reference && FCells && FCells->Count() > 0) reference = FCells->Cell(FCells->Count() - 1);
   TVuXTreeItem* first = reference ? reference->Item() : this;
   if (FOwner->FilteredVisibility()) {
     FOwner->ApplyVisFilter(first);
@@ -477,7 +497,7 @@ void TVuXTreeItem::UpdateItem() {
     for (int i = 0; i < span; ++i) {
       TVuXTreeItem* row = FOwner->Items()->Item(start + i);
       if (!row || row->Hidden()) continue;
-      if (Virtual(FOwner))
+      if (Virtual(FOwner) && row->FCells)
         for (int c = 0; c < row->FCells->Count(); ++c) row->FCells->Cell(c)->FreeVirtStyle();
       row->RedrawItem(true);
     }

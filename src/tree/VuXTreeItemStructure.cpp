@@ -145,6 +145,8 @@ void TVuXTreeItem::Assign(TPersistent* Source) {
 }
 
 void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
+  // The cells are copied one by one below, into a made row.
+  Cells();
   if (FStaticData) {
     FStaticData->FText = Source->Text();
     FStaticData->FHint = Source->Hint();
@@ -158,9 +160,10 @@ void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
   FTag = Source->FTag;
   FUseOwnStyle = Source->FUseOwnStyle;
   SetIsHTML(Source->IsHTML());
-  for (int i = 0; i < Source->FCells->Count(); ++i) {
+  TVuXTreeCellRow* source = Source->Cells();
+  for (int i = 0; i < source->Count(); ++i) {
     if (i >= FCells->Count()) FCells->Add();
-    FCells->Cell(i)->Assign(Source->FCells->Cell(i));
+    FCells->Cell(i)->Assign(source->Cell(i));
   }
   // Children: drop ours, then copy the source's branch in pre-order.
   if (FList) {

@@ -180,13 +180,8 @@ TVuXTreeItem* TVuXTreeItems::InsertItem(int Index, TVuXTreeItem* Parent) {
 
 namespace {
 TVuXTreeItem* WithText(TVuXTreeItem* Item, const String& Text, Pointer Ptr) {
-  TCustomVuXTree* tree = Item->Owner();
   // Setting the text of a fresh item is not a user change: no change event.
-  if (Item->StaticData()) {
-    Item->StaticData()->FText = Text;
-    if (TVuXTreeCell* main = tree ? Item->Cells()->Cell(tree->MainTreeColumn()) : nullptr)
-      main->SetStoredText(Text);
-  }
+  if (Item->StaticData()) Item->StoreMainText(Text);
   Item->SetData(Ptr);
   return Item;
 }
@@ -310,15 +305,12 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
     // Joined areas are kept by flat-list row; one that involves this item
     // would cover the wrong rows once it leaves.
-    Child->FCells->SplitAll();
+    if (Child->FCells) Child->FCells->SplitAll();
     int position = tree->FlatIndexOf(Child);
     if (position >= 0) tree->FlatDelete(position);
   }
   if (Child->FStaticDataEx) Child->FStaticDataEx->ItemRef = FreeData ? nullptr : Child;
-  if (FreeData) {
-    delete Child->FStaticDataEx;
-    Child->FStaticDataEx = nullptr;
-  }
+  if (FreeData) Child->ReleaseStaticDataEx();
 }
 
 void TVuXTreeItems::DeleteChild(TVuXTreeItem* Child) {
@@ -357,7 +349,7 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
     view->RemoveFromVisibleRows(Child);
     tree->TriggerItemDeletionEvent(Child);
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
-    Child->FCells->SplitAll();
+    if (Child->FCells) Child->FCells->SplitAll();
     int position = tree->FlatIndexOf(Child);
     if (position >= 0) tree->FlatDelete(position);
   }
@@ -457,6 +449,8 @@ void TVuXTreeItems::RestoreJoins() {
   TVuXTreeLock lock(FOwner);
   const int items = Count();
   for (int row = 0; row < items; ++row) {
+    // A row that is not made has no masters.
+    if (!Item(row)->HasCellRow()) continue;
     TVuXTreeCellRow* cells = Item(row)->Cells();
     for (int col = 0; col < cells->Count(); ++col) {
       TVuXTreeCell* cell = cells->Cell(col);

@@ -100,8 +100,7 @@ void TVuXTreeItems::IterateBranch(bool VisibleOnly, const TVuXIterateProc& Itera
 
 String TVuXTreeItems::ColumnText(TVuXTreeItem* Item, int ColumnNum) const {
   if (ColumnNum == -1 || (FOwner && ColumnNum == FOwner->MainTreeColumn())) return Item->Text();
-  TVuXTreeCell* cell = Item->Cells()->Cell(ColumnNum);
-  return cell ? cell->Text() : String();
+  return Item->CellText(ColumnNum);
 }
 
 TVuXTreeItem* TVuXTreeItems::Look(bool Back, TVuXTreeItem* StartItem, bool CheckStartItem,
@@ -232,8 +231,8 @@ void TVuXTreeItems::SaveToStringList(TStrings& AStrings) {
   for (int i = 0; i < Count(); ++i) {
     TVuXTreeItem* item = Item(i);
     String line(item->Level(), u'\t');
-    for (int k = 0; k < item->Cells()->Count(); ++k) {
-      String field = k == main ? item->Text() : item->Cells()->Cell(k)->Text();
+    for (int k = 0; k < item->CellCount(); ++k) {
+      String field = k == main ? item->Text() : item->CellText(k);
       line += ExportField(field) + u'\t';
     }
     AStrings.Add(line);

@@ -126,3 +126,51 @@ TEST_F(TreeHeaderTest, LoadingAHeaderStreamKeepsItemsInStep) {
   EXPECT_EQ(S().Count(), 5);
   ExpectOneCellPerSection();
 }
+
+// Items of the plain class make their cell rows on first use. Twin items, one
+// whose row is made at once and one left alone, must answer alike through
+// every kind of column change, and the late row must come out identical.
+TEST_F(TreeHeaderTest, AnUnmadeRowAnswersLikeAMadeOne) {
+  std::vector<std::pair<TVuXTreeItem*, TVuXTreeItem*>> twins;
+  for (int i = 0; i < 3; ++i) {
+    String text = i == 2 ? String() : QStringLiteral("text %1").arg(i);
+    TVuXTreeItem* made = Tree.Items()->Add(nullptr, text);
+    TVuXTreeItem* unmade = Tree.Items()->Add(nullptr, text);
+    made->Cells();
+    twins.push_back({made, unmade});
+  }
+  auto compare = [&](const char* step) {
+    for (auto [made, unmade] : twins) {
+      ASSERT_FALSE(unmade->HasCellRow()) << step;
+      ASSERT_EQ(unmade->CellCount(), made->CellCount()) << step;
+      EXPECT_EQ(unmade->Text(), made->Text()) << step;
+      for (int c = -1; c <= made->CellCount(); ++c)
+        EXPECT_EQ(unmade->CellText(c), made->CellText(c)) << step << " cell " << c;
+    }
+  };
+  compare("fresh");
+  for (int i = 0; i < 3; ++i) S().AddSection();
+  compare("three sections");
+  S().InsertSection(S().Numbering().PublicToRaw(0));
+  compare("inserted");
+  S().DeleteSection(S().Item(0));  // the cell that mirrors the text goes
+  compare("text cell deleted");
+  twins[0].first->SetText("again");
+  twins[0].second->SetText("again");
+  compare("text set after the deletion");
+  S().MoveSection(S().Item(2), 0);
+  S().DeleteSection(S().Item(1));
+  compare("moved and deleted");
+  while (S().Count() > 0) S().DeleteSection(S().Item(0));
+  compare("no sections");
+  S().AddSection();
+  S().AddSection();
+  compare("sections again");
+  for (auto [made, unmade] : twins) {
+    TVuXTreeCellRow* late = unmade->Cells();
+    ASSERT_EQ(late->Count(), made->Cells()->Count());
+    for (int c = 0; c < late->Count(); ++c)
+      EXPECT_EQ(late->Cell(c)->StoredText(), made->Cells()->Cell(c)->StoredText()) << c;
+  }
+  EXPECT_EQ(Tree.CheckInvariants(), String());
+}

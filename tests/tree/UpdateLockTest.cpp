@@ -157,6 +157,9 @@ TEST(DeferredWork, LineHeightAddsForBarsButNotAlsoForLines) {
   tree.SetAutoLineHeight(true);
   tree.SetLineHeight(50);  // ignored while automatic
   EXPECT_EQ(tree.LineHeight(), plain + 2);
+  // A larger font is measured again, not answered from the last measurement.
+  tree.Font()->SetHeight(-3 * tree.Font()->Handle().pixelSize());
+  EXPECT_GT(tree.DefaultLineHeight(), plain + 2 + tree.Look().ItemIndent / 2);
 }
 
 TEST_F(TreeTest, AssigningTheTreesOwnItemsChangesNothingAndTopItemNeedsAnItem) {
