@@ -39,6 +39,11 @@ TVuXTreeCellRow* TVuXTreeItem::MakeCellRow() const {
   return FCells;
 }
 
+TVuXTreeItem::TRareData& TVuXTreeItem::Rare() {
+  if (!FRare) FRare = std::make_unique<TRareData>();
+  return *FRare;
+}
+
 int TVuXTreeItem::CellCount() const { return FCells ? FCells->Count() : FShapeCells; }
 
 String TVuXTreeItem::CellText(int Column) const {
@@ -59,7 +64,7 @@ TVuXTreeItem::~TVuXTreeItem() {
   if (!FCells && FShapeCells > 0 && CellDeletionsWatched(FOwner)) MakeCellRow();
   delete FCells;
   delete FChildren;
-  delete FVirtStyle;
+  if (FRare) delete FRare->VirtStyle;
   if (FStaticData) {
     delete FStaticData->FCellStyle;
   }
@@ -403,11 +408,12 @@ void TVuXTreeItem::SetUseOwnStyle(bool Value) {
 
 TVuXCellStyle* TVuXTreeItem::Style() {
   if (!Virtual(FOwner)) return FStaticData ? FStaticData->FCellStyle : nullptr;
-  if (!FVirtStyle) {
-    FVirtStyle = new TVuXCellStyle(this);
-    FOwner->TriggerVirtualStyleNeeded(this, -1, FVirtStyle);
+  TVuXCellStyle*& style = Rare().VirtStyle;
+  if (!style) {
+    style = new TVuXCellStyle(this);
+    FOwner->TriggerVirtualStyleNeeded(this, -1, style);
   }
-  return FVirtStyle;
+  return style;
 }
 
 TVuXCellStyle* TVuXTreeItem::CurrentStyle() {

@@ -10,6 +10,7 @@
 #include "tree/TreeTypes.h"
 #include "platform/graphics/Colors.h"
 #include "tree/VuXTreeItemData.h"
+#include "containers/PyxPool.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ class TControl;
 
 class TVuXTreeItem : public TPersistent {
  public:
+  PYX_POOLED_ALLOCATION
   // Bits of FBoolData.
   enum : Cardinal {
     ibImageDrawn = 0x8,
@@ -122,10 +124,14 @@ class TVuXTreeItem : public TPersistent {
   void SetData(Pointer Value) { FData = Value; }
   Integer Tag() const { return FTag; }
   void SetTag(Integer Value) { FTag = Value; }
-  TObject* AnObject() const { return FObject; }
-  void SetAnObject(TObject* Value) { FObject = Value; }
-  std::shared_ptr<void> DataInterface() const { return FDataInterface; }
-  void SetDataInterface(std::shared_ptr<void> Value) { FDataInterface = std::move(Value); }
+  TObject* AnObject() const { return FRare ? FRare->Object : nullptr; }
+  void SetAnObject(TObject* Value) {
+    if (Value || FRare) Rare().Object = Value;
+  }
+  std::shared_ptr<void> DataInterface() const { return FRare ? FRare->DataInterface : nullptr; }
+  void SetDataInterface(std::shared_ptr<void> Value) {
+    if (Value || FRare) Rare().DataInterface = std::move(Value);
+  }
   // --- States ------------------------------------------------------------------------------
   bool Hidden() const { return (FBoolData & ibHidden) != 0; }
   void SetHidden(bool Value);
@@ -148,7 +154,7 @@ class TVuXTreeItem : public TPersistent {
   void ReRenderCellText(int ColNum);
   void ReRenderAllTexts();
   TPyxHTMLData* HTMLData(int Column) const;
-  TPyxHTMLData* MainHTMLData() const { return FHTMLData; }
+  TPyxHTMLData* MainHTMLData() const { return FRare ? FRare->HTMLData : nullptr; }
   // The first control of the item's HTML texts with that name (nil when none
   // or not HTML), and hiding all of them.
   TControl* GetHTMLControlByName(const String& AControlName) const;
@@ -221,8 +227,10 @@ class TVuXTreeItem : public TPersistent {
   TVuXCellStyle* Style();
   // The style that applies: the own one, else the parent's, else the tree's.
   TVuXCellStyle* CurrentStyle();
-  TRect TextRect() const { return FTextRect; }
-  void SetTextRect(const TRect& Value) { FTextRect = Value; }
+  TRect TextRect() const { return FRare ? FRare->TextRect : TRect(); }
+  void SetTextRect(const TRect& Value) {
+    if (FRare || Value != TRect()) Rare().TextRect = Value;
+  }
 
  public:
   // Descendant item classes supply their own cell classes.
@@ -268,21 +276,37 @@ class TVuXTreeItem : public TPersistent {
   void SetHeightFlags(Cardinal NewBoolData);
   void AssignFrom(TVuXTreeItem* Source);
 
-  TVuXCellStyle* FVirtStyle = nullptr;
-  TPyxArray* FHTMLDataArray = nullptr;
-  TPyxHTMLData* FHTMLData = nullptr;
+  // What only some items use (virtual-mode style, rendered HTML, the object
+  // and interface slots, the text rectangle), kept aside so that a plain item
+  // stays small; made on the first write.
+  struct TRareData {
+    TVuXCellStyle* VirtStyle = nullptr;
+    TPyxArray* HTMLDataArray = nullptr;
+    TPyxHTMLData* HTMLData = nullptr;
+    TObject* Object = nullptr;
+    std::shared_ptr<void> DataInterface;
+    TRect TextRect;
+  };
+  TRareData& Rare();
+  TPyxArray* HTMLDataArray() const { return FRare ? FRare->HTMLDataArray : nullptr; }
   void CreateHTMLDataArray();
   void FreeHTMLData();
   // Renders Text into Data (created when absent) with the item's defaults.
   void RenderText(const String& Text, int Column, TPyxHTMLData*& Data);
   int HTMLMaxWidth(int Column) const;
+  // Frees the extended data unless it is the item's own storage.
+  void ReleaseStaticDataEx();
+  TVuXTreeCellRow* MakeCellRow() const;
+
+  // The fields are ordered by size so that a million items waste no padding.
+  std::unique_ptr<TRareData> FRare;
   Pointer FData = nullptr;
-  Integer FTag = 0;
-  TObject* FObject = nullptr;
-  std::shared_ptr<void> FDataInterface;
-  Pointer FSortData = nullptr;
-  Integer FSortType = 0;
-  Integer FSortRef = 0;
+  TPyxObjectList* FChildren = nullptr;
+  TCustomVuXTree* FOwner = nullptr;
+  TVuXTreeItems* FList = nullptr;
+  TVuXTreeItem* FParent = nullptr;
+  TVuXTreeItem* FRoot = nullptr;
+  mutable TVuXTreeCellRow* FCells = nullptr;
   // Points at FStaticDataStorage while the item keeps its texts (not in
   // virtual mode); kept inside the item to save an allocation per item.
   TVuXTreeItemStaticData* FStaticData = nullptr;
@@ -291,26 +315,17 @@ class TVuXTreeItem : public TPersistent {
   // fullest virtual mode it is nil or lent by the tree's cache.
   TVuXTreeItemStaticDataEx* FStaticDataEx = nullptr;
   TVuXTreeItemStaticDataEx FStaticDataExStorage;
-  // Frees the extended data unless it is the item's own storage.
-  void ReleaseStaticDataEx();
+  Integer FTag = 0;
   Cardinal FComplexHeight = HeightUnknown;
-  TRect FTextRect;
-  TPyxObjectList* FChildren = nullptr;
-  TCustomVuXTree* FOwner = nullptr;
-  TVuXTreeItems* FList = nullptr;
   Cardinal FBoolData = NewItemBoolData;
-  TVuXTreeItem* FParent = nullptr;
-  TVuXTreeItem* FRoot = nullptr;
-  mutable TVuXTreeCellRow* FCells = nullptr;
   // The row's shape while it is not made: the number of cells, and the one
   // whose stored text is the item's text (-1: every cell is empty).
   int FShapeCells = 0;
   int FShapeTextCell = -1;
-  TVuXTreeCellRow* MakeCellRow() const;
-  bool FUseOwnStyle = false;
   // Hint of this item's position in the flat list; checked before use.
   mutable int FAbsIndexHint = -1;
   mutable int FSiblingIndexHint = -1;
+  bool FUseOwnStyle = false;
 };
 
 using TVuXTreeItemClass = std::function<TVuXTreeItem*(TCustomVuXTree* Tree)>;

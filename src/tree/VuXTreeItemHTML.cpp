@@ -52,7 +52,7 @@ void ForEachHTMLControl(TPyxHTMLData* Main, TPyxArray* Columns, F&& Visit) {
 TControl* TVuXTreeItem::GetHTMLControlByName(const String& AControlName) const {
   if (!IsHTML()) return nullptr;
   TControl* found = nullptr;
-  ForEachHTMLControl(FHTMLData, FHTMLDataArray, [&](TControl* control) {
+  ForEachHTMLControl(MainHTMLData(), HTMLDataArray(), [&](TControl* control) {
     if (control->Name() != AControlName) return false;
     found = control;
     return true;
@@ -61,18 +61,18 @@ TControl* TVuXTreeItem::GetHTMLControlByName(const String& AControlName) const {
 }
 
 void TVuXTreeItem::HideHTMLControls() {
-  ForEachHTMLControl(FHTMLData, FHTMLDataArray, [](TControl* control) {
+  ForEachHTMLControl(MainHTMLData(), HTMLDataArray(), [](TControl* control) {
     control->SetVisible(false);
     return false;
   });
 }
 
 void TVuXTreeItem::CreateHTMLDataArray() {
-  if (FHTMLDataArray) return;
-  FHTMLDataArray = new TPyxArray;
+  if (HTMLDataArray()) return;
+  TPyxArray* array = Rare().HTMLDataArray = new TPyxArray;
   // The array does not own its entries: each dropped one goes back to the
   // renderer that made it (or is freed when the item has no tree).
-  FHTMLDataArray->OnDelete = [this](TObject*, Pointer Item) {
+  array->OnDelete = [this](TObject*, Pointer Item) {
     auto* data = static_cast<TPyxHTMLData*>(Item);
     if (FOwner && FOwner->HTMLRender()) FOwner->HTMLRender()->DestroyData(data);
     else delete data;
@@ -80,16 +80,17 @@ void TVuXTreeItem::CreateHTMLDataArray() {
 }
 
 void TVuXTreeItem::FreeHTMLData() {
-  if (FHTMLData) {
-    if (FOwner && FOwner->HTMLRender()) FOwner->HTMLRender()->DestroyData(FHTMLData);
-    else delete FHTMLData;
-    FHTMLData = nullptr;
+  if (!FRare) return;
+  if (FRare->HTMLData) {
+    if (FOwner && FOwner->HTMLRender()) FOwner->HTMLRender()->DestroyData(FRare->HTMLData);
+    else delete FRare->HTMLData;
+    FRare->HTMLData = nullptr;
   }
-  delete std::exchange(FHTMLDataArray, nullptr);
+  delete std::exchange(FRare->HTMLDataArray, nullptr);
 }
 
 TPyxHTMLData* TVuXTreeItem::HTMLData(int Column) const {
-  return FHTMLDataArray ? static_cast<TPyxHTMLData*>(FHTMLDataArray->Get(Column)) : nullptr;
+  return HTMLDataArray() ? static_cast<TPyxHTMLData*>(HTMLDataArray()->Get(Column)) : nullptr;
 }
 
 int TVuXTreeItem::HTMLMaxWidth(int Column) const {
@@ -157,12 +158,13 @@ void TVuXTreeItem::ReRenderCellText(int ColNum) {
   const String text = cell ? cell->Text() : String();
   if (!IsHTMLText(text)) return;
   TPyxHTMLRender* render = FOwner ? FOwner->HTMLRender() : nullptr;
-  for (int i = FHTMLDataArray->Count(); i <= ColNum; ++i)
-    FHTMLDataArray->Put(i, render ? render->CreateData() : new TPyxHTMLData);
-  auto* data = static_cast<TPyxHTMLData*>(FHTMLDataArray->Get(ColNum));
+  TPyxArray* array = HTMLDataArray();
+  for (int i = array->Count(); i <= ColNum; ++i)
+    array->Put(i, render ? render->CreateData() : new TPyxHTMLData);
+  auto* data = static_cast<TPyxHTMLData*>(array->Get(ColNum));
   if (!data) {
     data = render ? render->CreateData() : new TPyxHTMLData;
-    FHTMLDataArray->Put(ColNum, data);
+    array->Put(ColNum, data);
   }
   RenderText(text, ColNum, data);
 }
@@ -174,18 +176,18 @@ void TVuXTreeItem::ReRenderMainText() {
     ReRenderCellText(main);
     return;
   }
-  if (FHTMLData) {
-    if (FOwner && FOwner->HTMLRender()) FOwner->HTMLRender()->DestroyData(FHTMLData);
-    else delete FHTMLData;
-    FHTMLData = nullptr;
+  if (TPyxHTMLData* old = MainHTMLData()) {
+    if (FOwner && FOwner->HTMLRender()) FOwner->HTMLRender()->DestroyData(old);
+    else delete old;
+    FRare->HTMLData = nullptr;
   }
   const String text = Text();
-  if (IsHTMLText(text)) RenderText(text, -1, FHTMLData);
+  if (IsHTMLText(text)) RenderText(text, -1, Rare().HTMLData);
 }
 
 void TVuXTreeItem::ReRenderAllTexts() {
   if (Loading(FOwner) || !IsHTML()) return;
-  if (FHTMLDataArray) FHTMLDataArray->Clear();
+  if (HTMLDataArray()) HTMLDataArray()->Clear();
   else CreateHTMLDataArray();
   if (Virtual(FOwner)) return;
   for (int i = 0; i < CellCount(); ++i) ReRenderCellText(i);

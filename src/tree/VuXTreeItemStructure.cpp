@@ -155,8 +155,8 @@ void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
   if (FStaticDataEx && Source->FStaticDataEx) FStaticDataEx->CopyFrom(*Source->FStaticDataEx);
   SetHeightFlags(Source->FBoolData & AssignBoolDataMask);
   FComplexHeight = Source->FComplexHeight;
-  FObject = Source->FObject;
-  FDataInterface = Source->FDataInterface;
+  SetAnObject(Source->AnObject());
+  SetDataInterface(Source->DataInterface());
   FTag = Source->FTag;
   FUseOwnStyle = Source->FUseOwnStyle;
   SetIsHTML(Source->IsHTML());

@@ -1,0 +1,194 @@
+#include "containers/PyxPool.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kSlabBytes = std::size_t(2) << 20;
+constexpr std::size_t kGranule = 16;  // also the alignment of every object
+constexpr int kClasses = int(PyxPoolMaxObject / kGranule);
+
+// The head of a slab; the objects follow it in the same 2 MB block, so an
+// object finds its slab by rounding its address down.
+struct TSlab {
+  TSlab* Next = nullptr;  // among the slabs of its class that have room
+  TSlab* Prev = nullptr;
+  void* FreeList = nullptr;
+  char* Bump = nullptr;  // start of the part never handed out
+  char* End = nullptr;
+  std::size_t ObjectSize = 0;
+  int Class = 0;
+  int Live = 0;
+  bool Listed = false;
+};
+
+struct TSizeClass {
+  TSlab* WithRoom = nullptr;
+  int EmptySlabs = 0;  // at most one is kept, so that add-delete-add at a
+                       // slab boundary does not map and unmap every time
+};
+
+TSizeClass gClasses[kClasses + 1];
+std::atomic_flag gBusy = ATOMIC_FLAG_INIT;
+std::size_t gLive = 0;
+std::size_t gSlabs = 0;
+
+// Emptied slabs beyond each class's spare wait here for any class. Their
+// pages are handed back lazily (the system takes them only when it needs
+// memory), so a tree cleared and filled again mostly finds its memory still
+// in place instead of faulting every page in anew, as it would from the
+// general allocator's free lists. Past the cap, empty slabs are unmapped.
+constexpr int kCachedSlabsCap = 256;
+TSlab* gCached = nullptr;
+int gCachedCount = 0;
+
+class TPoolLock {
+ public:
+  TPoolLock() {
+    while (gBusy.test_and_set(std::memory_order_acquire)) {
+    }
+  }
+  ~TPoolLock() { gBusy.clear(std::memory_order_release); }
+};
+
+constexpr std::size_t RoundUp(std::size_t N, std::size_t To) { return (N + To - 1) / To * To; }
+
+TSlab* SlabOf(void* Block) {
+  return reinterpret_cast<TSlab*>(reinterpret_cast<std::uintptr_t>(Block) & ~(kSlabBytes - 1));
+}
+
+void Link(TSizeClass& C, TSlab* S) {
+  S->Prev = nullptr;
+  S->Next = C.WithRoom;
+  if (C.WithRoom) C.WithRoom->Prev = S;
+  C.WithRoom = S;
+  S->Listed = true;
+}
+
+void Unlink(TSizeClass& C, TSlab* S) {
+  if (S->Prev) S->Prev->Next = S->Next;
+  else C.WithRoom = S->Next;
+  if (S->Next) S->Next->Prev = S->Prev;
+  S->Next = S->Prev = nullptr;
+  S->Listed = false;
+}
+
+bool HasRoom(const TSlab* S) { return S->FreeList || S->Bump + S->ObjectSize <= S->End; }
+
+void Reset(TSlab* S, int Class) {
+  S->ObjectSize = std::size_t(Class) * kGranule;
+  S->Class = Class;
+  S->FreeList = nullptr;
+  S->Bump = reinterpret_cast<char*>(S) + RoundUp(sizeof(TSlab), kGranule);
+  S->End = reinterpret_cast<char*>(S) + kSlabBytes;
+}
+
+TSlab* MapSlab(int Class) {
+  // Twice the size, then the unaligned ends are given back.
+  void* raw = mmap(nullptr, 2 * kSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const auto base = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t start = (base + kSlabBytes - 1) & ~(kSlabBytes - 1);
+  const std::size_t head = start - base;
+  if (head) munmap(raw, head);
+  if (kSlabBytes - head) munmap(reinterpret_cast<char*>(start) + kSlabBytes, kSlabBytes - head);
+  // One call faults in the whole slab: far cheaper than a fault per page as
+  // the objects are handed out.
+  madvise(reinterpret_cast<void*>(start), kSlabBytes, MADV_POPULATE_WRITE);
+  auto* slab = new (reinterpret_cast<void*>(start)) TSlab;
+  Reset(slab, Class);
+  ++gSlabs;
+  return slab;
+}
+
+TSlab* TakeSlab(int Class) {
+  if (!gCached) return MapSlab(Class);
+  TSlab* slab = gCached;
+  gCached = slab->Next;
+  --gCachedCount;
+  slab->Next = slab->Prev = nullptr;
+  Reset(slab, Class);
+  return slab;
+}
+
+void ReleaseSlab(TSlab* S) {
+  if (gCachedCount >= kCachedSlabsCap) {
+    --gSlabs;
+    munmap(S, kSlabBytes);
+    return;
+  }
+  // The head must stay readable: only the pages after it are given back.
+  static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+  madvise(reinterpret_cast<char*>(S) + page, kSlabBytes - page, MADV_FREE);
+  S->Next = gCached;
+  gCached = S;
+  ++gCachedCount;
+}
+
+}  // namespace
+
+void* PyxPoolAlloc(std::size_t Size) {
+  if (Size == 0 || Size > PyxPoolMaxObject) return ::operator new(Size);
+  const int cls = int(RoundUp(Size, kGranule) / kGranule);
+  TPoolLock lock;
+  TSizeClass& c = gClasses[cls];
+  TSlab* slab = c.WithRoom;
+  if (!slab) {
+    slab = TakeSlab(cls);
+    Link(c, slab);
+    ++c.EmptySlabs;
+  }
+  if (slab->Live == 0) --c.EmptySlabs;
+  void* block;
+  if (slab->FreeList) {
+    block = slab->FreeList;
+    slab->FreeList = *static_cast<void**>(block);
+  } else {
+    block = slab->Bump;
+    slab->Bump += slab->ObjectSize;
+  }
+  ++slab->Live;
+  ++gLive;
+  if (!HasRoom(slab)) Unlink(c, slab);
+  return block;
+}
+
+void PyxPoolFree(void* Block, std::size_t Size) noexcept {
+  if (!Block) return;
+  if (Size == 0 || Size > PyxPoolMaxObject) {
+    ::operator delete(Block);
+    return;
+  }
+  TPoolLock lock;
+  TSlab* slab = SlabOf(Block);
+  TSizeClass& c = gClasses[slab->Class];
+  *static_cast<void**>(Block) = slab->FreeList;
+  slab->FreeList = Block;
+  --slab->Live;
+  --gLive;
+  if (!slab->Listed) Link(c, slab);
+  if (slab->Live > 0) return;
+  if (c.EmptySlabs > 0) {
+    Unlink(c, slab);
+    ReleaseSlab(slab);
+    return;
+  }
+  // Kept for the next objects of this size: handed out from its start again.
+  ++c.EmptySlabs;
+  Reset(slab, slab->Class);
+}
+
+std::size_t PyxPoolLiveObjects() {
+  TPoolLock lock;
+  return gLive;
+}
+
+std::size_t PyxPoolMappedSlabs() {
+  TPoolLock lock;
+  return gSlabs;
+}
