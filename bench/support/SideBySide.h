@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <string>
 
@@ -13,6 +15,10 @@ using Clock = std::chrono::steady_clock;
 
 template <typename F>
 double Seconds(F&& Work) {
+  // The C library merges the small chunks freed so far only at the next large
+  // request or free, whoever makes it; settling them first keeps one side's
+  // garbage off the other side's clock.
+  malloc_trim(0);
   auto start = Clock::now();
   Work();
   return std::chrono::duration<double>(Clock::now() - start).count();

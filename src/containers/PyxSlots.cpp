@@ -1,5 +1,7 @@
 #include "containers/PyxSlots.h"
 
+#include "containers/PyxPool.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,45 +15,85 @@ String PyxListIndexMessage() { return QStringLiteral("List index (%d) out of bou
 
 namespace {
 
-// Blocks of at least this many slots live in their own memory mapping. The
-// allocator would otherwise serve a growing list of a million entries from
-// the heap and copy it on every step of the growth sequence; a mapping grows
-// by remapping its pages, without copying. The capacity alone tells which kind
-// a block is, so nothing else needs remembering.
+// Where a block of a given capacity lives; the capacity alone tells, so
+// nothing else needs remembering.
+// - Small blocks (most children lists and cell rows) come from the object
+//   pool: a tree with many parents would otherwise keep the general
+//   allocator sorting and merging small free chunks through every clear.
+// - Blocks of at least kMappedSlots live in their own memory mapping: the
+//   allocator would serve a growing list of a million entries from the heap
+//   and copy it on every step of the growth sequence, while a mapping grows
+//   by remapping its pages, without copying.
+// - Everything between comes from the general allocator.
+enum class TBlockKind { Pooled, Heap, Mapped };
+
 constexpr Integer kMappedSlots = 16384;
 
-bool IsMapped(Integer Capacity) { return Capacity >= kMappedSlots; }
+TBlockKind KindOf(Integer Capacity) {
+  if (sizeof(Pointer) * size_t(Capacity) <= PyxPoolMaxObject) return TBlockKind::Pooled;
+  return Capacity >= kMappedSlots ? TBlockKind::Mapped : TBlockKind::Heap;
+}
+
+size_t Bytes(Integer Capacity) { return sizeof(Pointer) * size_t(Capacity); }
 
 size_t MappedBytes(Integer Capacity) {
   static const size_t page = size_t(sysconf(_SC_PAGESIZE));
-  const size_t bytes = sizeof(Pointer) * size_t(Capacity);
-  return (bytes + page - 1) / page * page;
+  return (Bytes(Capacity) + page - 1) / page * page;
 }
 
-Pointer* MapSlots(Integer Capacity) {
-  void* block = mmap(nullptr, MappedBytes(Capacity), PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) throw std::bad_alloc();
+Pointer* Allocate(Integer Capacity) {
+  void* block = nullptr;
+  switch (KindOf(Capacity)) {
+    case TBlockKind::Pooled:
+      block = PyxPoolAlloc(Bytes(Capacity));
+      break;
+    case TBlockKind::Heap:
+      block = std::malloc(Bytes(Capacity));
+      if (!block) throw std::bad_alloc();
+      break;
+    case TBlockKind::Mapped:
+      block = mmap(nullptr, MappedBytes(Capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                   -1, 0);
+      if (block == MAP_FAILED) throw std::bad_alloc();
+      break;
+  }
   return static_cast<Pointer*>(block);
 }
 
-Pointer* ResizeSlots(Pointer* Block, Integer OldCapacity, Integer NewCapacity) {
-  if (!Block) return IsMapped(NewCapacity) ? MapSlots(NewCapacity)
-                                           : static_cast<Pointer*>(std::malloc(sizeof(Pointer) * size_t(NewCapacity)));
-  if (IsMapped(OldCapacity) && IsMapped(NewCapacity)) {
-    void* moved = mremap(Block, MappedBytes(OldCapacity), MappedBytes(NewCapacity), MREMAP_MAYMOVE);
-    if (moved == MAP_FAILED) throw std::bad_alloc();
-    return static_cast<Pointer*>(moved);
+void Release(Pointer* Block, Integer Capacity) {
+  if (!Block) return;
+  switch (KindOf(Capacity)) {
+    case TBlockKind::Pooled:
+      PyxPoolFree(Block, Bytes(Capacity));
+      break;
+    case TBlockKind::Heap:
+      std::free(Block);
+      break;
+    case TBlockKind::Mapped:
+      munmap(Block, MappedBytes(Capacity));
+      break;
   }
-  if (!IsMapped(OldCapacity) && !IsMapped(NewCapacity))
-    return static_cast<Pointer*>(std::realloc(Block, sizeof(Pointer) * size_t(NewCapacity)));
-  // Crossing between the two kinds: copy what fits into a block of the other kind.
-  Pointer* other = IsMapped(NewCapacity) ? MapSlots(NewCapacity)
-                                         : static_cast<Pointer*>(std::malloc(sizeof(Pointer) * size_t(NewCapacity)));
-  if (!other) return nullptr;
-  std::memcpy(other, Block, sizeof(Pointer) * size_t(std::min(OldCapacity, NewCapacity)));
-  if (IsMapped(OldCapacity)) munmap(Block, MappedBytes(OldCapacity));
-  else std::free(Block);
+}
+
+Pointer* ResizeSlots(Pointer* Block, Integer OldCapacity, Integer NewCapacity) {
+  if (!Block) return Allocate(NewCapacity);
+  const TBlockKind kind = KindOf(OldCapacity);
+  if (kind == KindOf(NewCapacity)) {
+    if (kind == TBlockKind::Heap) {
+      auto* grown = static_cast<Pointer*>(std::realloc(Block, Bytes(NewCapacity)));
+      if (!grown) throw std::bad_alloc();
+      return grown;
+    }
+    if (kind == TBlockKind::Mapped) {
+      void* moved = mremap(Block, MappedBytes(OldCapacity), MappedBytes(NewCapacity), MREMAP_MAYMOVE);
+      if (moved == MAP_FAILED) throw std::bad_alloc();
+      return static_cast<Pointer*>(moved);
+    }
+  }
+  // Another pool size or another kind: copy what fits into a new block.
+  Pointer* other = Allocate(NewCapacity);
+  std::memcpy(other, Block, Bytes(std::min(OldCapacity, NewCapacity)));
+  Release(Block, OldCapacity);
   return other;
 }
 
@@ -59,12 +101,10 @@ Pointer* ResizeSlots(Pointer* Block, Integer OldCapacity, Integer NewCapacity) {
 
 Pointer* PyxReallocSlots(Pointer* Block, Integer OldCapacity, Integer NewCapacity) {
   if (NewCapacity <= 0) {
-    if (Block && IsMapped(OldCapacity)) munmap(Block, MappedBytes(OldCapacity));
-    else std::free(Block);
+    Release(Block, OldCapacity);
     return nullptr;
   }
   auto* Grown = ResizeSlots(Block, OldCapacity, NewCapacity);
-  if (!Grown) throw std::bad_alloc();
   if (NewCapacity > OldCapacity)
     std::memset(Grown + OldCapacity, 0, sizeof(Pointer) * size_t(NewCapacity - OldCapacity));
   return Grown;

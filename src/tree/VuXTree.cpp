@@ -120,7 +120,10 @@ void TCustomVuXTree::SetIsUpdating(bool Value) {
     --FUpdateCount;
     FHeader->EndUpdate();
   }
-  if (FUpdateCount > 0 || IsDestroying() || ComponentState().Contains(csLoading)) return;
+  if (FUpdateCount > 0) return;
+  FMovedSlotsInLock = 0;
+  EnsureFlatList();
+  if (IsDestroying() || ComponentState().Contains(csLoading)) return;
   RunDeferredWork();
 }
 
@@ -235,6 +238,7 @@ void TCustomVuXTree::SetLinkStyle(TFontStyles Value) {
 }
 
 void TCustomVuXTree::ReRenderAllHTMLItems() {
+  EnsureFlatList();
   for (int i = 0; i < FAllList.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
     if (!item->IsHTML()) continue;
@@ -331,12 +335,55 @@ void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
 }
 
 int TCustomVuXTree::FlatIndexOf(const TVuXTreeItem* Item) const {
+  EnsureFlatList();
   return FindNearHint(FAllList, Item, Item->FAbsIndexHint);
+}
+
+namespace {
+// A rebuild walks every item once and touches its memory; a shift moves
+// pointers. Past this many shifted entries per listed item a rebuild is the
+// cheaper of the two.
+constexpr long long kShiftsPerRebuild = 32;
+}  // namespace
+
+bool TCustomVuXTree::LeaveFlatListStale(int Distance) {
+  if (FFlatStale) return true;
+  if (FUpdateCount < 2) return false;  // no caller's lock: no batch to save for
+  FMovedSlotsInLock += Distance;
+  if (FMovedSlotsInLock <= kShiftsPerRebuild * FAllList.Count()) return false;
+  FFlatStale = true;
+  return true;
+}
+
+void TCustomVuXTree::RebuildFlatList() const {
+  FFlatStale = false;
+  std::vector<TVuXTreeItem*> order;
+  order.reserve(size_t(FAllList.Count()));
+  // Depth first without recursion: a chain of a million levels is legal.
+  std::vector<std::pair<const TVuXTreeItem*, int>> path{{FItems->Root(), 0}};
+  while (!path.empty()) {
+    auto& [parent, next] = path.back();
+    if (next >= parent->Count()) {
+      path.pop_back();
+      continue;
+    }
+    TVuXTreeItem* child = parent->Children(next++);
+    order.push_back(child);
+    if (child->HasChildren()) path.push_back({child, 0});
+  }
+  FAllList.SetCount(int(order.size()));
+  Pointer* entries = FAllList.List();
+  for (int i = 0; i < int(order.size()); ++i) {
+    entries[i] = order[size_t(i)];
+    order[size_t(i)]->FAbsIndexHint = HintFor(FAllList, i);
+  }
+  ++const_cast<TCustomVuXTree*>(this)->FChangeStamp;
 }
 
 // --- Visible rows -----------------------------------------------------------------------------------------
 
 void TCustomVuXTree::EnsureVisRows() const {
+  EnsureFlatList();
   if (FVisStamp == FChangeStamp && FVisRowOfAbs.size() == size_t(FAllList.Count())) return;
   const int n = FAllList.Count();
   FVisRowOfAbs.assign(size_t(n), -1);
@@ -583,6 +630,7 @@ bool TCustomVuXTree::SetByFullName(const String& FullName, QChar Separator,
 }
 
 void TCustomVuXTree::SaveStringsToStream(TStream& Stream) {
+  EnsureFlatList();
   for (int i = 0; i < FAllList.Count(); ++i) {
     TVuXTreeItem* item = AsItem(FAllList.Get(i));
     String line = String(std::max(0, item->Level() - 1), u' ') + item->Text() + sLineBreak;

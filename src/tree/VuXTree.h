@@ -82,7 +82,13 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXTreeItems* Items() const { return FItems.get(); }
   void SetItems(TVuXTreeItems* Value);
   TVuXTreeView* View() const { return FView; }
-  const TPyxObjectList& AllList() const { return FAllList; }
+  const TPyxObjectList& AllList() const {
+    EnsureFlatList();
+    return FAllList;
+  }
+  // True while a batch of moves under a lock has left the flat list to be
+  // rebuilt by its next reader.
+  bool FlatListStale() const { return FFlatStale; }
 
   // --- Settings the structure depends on -------------------------------------------------
   TVirtualityLevel VirtualityLevel() const { return FVirtualityLevel; }
@@ -337,6 +343,17 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void FlatDelete(int Position);
   void FlatMoveRange(int CurStart, int CurEnd, int NewStart);
   int FlatIndexOf(const TVuXTreeItem* Item) const;
+  // Moving a branch shifts every entry between its old and new place. Under a
+  // caller's lock, once a run of moves has shifted many times the list's
+  // length, the list is left stale instead: further structural changes only
+  // relink children lists, and the first reader (at the latest the end of the
+  // outermost lock) rebuilds the list in one walk of the tree.
+  void EnsureFlatList() const {
+    if (FFlatStale) RebuildFlatList();
+  }
+  void RebuildFlatList() const;
+  // Counts a move of Distance entries; true when the list goes stale instead.
+  bool LeaveFlatListStale(int Distance);
   // Visible-row numbering, rebuilt when any lock was taken since.
   void EnsureVisRows() const;
   int VisRowOf(const TVuXTreeItem* Item) const;
@@ -363,7 +380,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool FInSizeMove = false;
   std::unique_ptr<TVuXTreeItems> FItems;
   TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
-  TPyxObjectList FAllList;
+  // Mutable: a stale list is rebuilt by its first reader, const or not.
+  mutable TPyxObjectList FAllList;
+  mutable bool FFlatStale = false;
+  long long FMovedSlotsInLock = 0;
   std::unique_ptr<TPyxObjectList> FSelectedList;
 
   // Counts lock acquisitions; the visible-row cache is valid for one value.

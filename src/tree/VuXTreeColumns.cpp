@@ -71,6 +71,7 @@ TVuXTreeItem* FirstItem(const TPyxObjectList& All) {
 }  // namespace
 
 void TCustomVuXTree::NormalizeCells() {
+  EnsureFlatList();
   const int target = std::max(SectionCount(), 1);
   FHeader->SetAddedSectionNum(-1);
   FHeader->SetDelSectionNum(-1);
@@ -85,6 +86,7 @@ void TCustomVuXTree::HeaderSectionCreated(TVuHeaderSection* Section) {
   TVuXHeaderSections* sections = FHeader->Sections();
   if (!Section) Section = sections->RawItemByPos(FHeader->AddedSectionNum());
   FHeader->SetAddedSectionNum(-1);
+  EnsureFlatList();
   TVuXTreeItem* first = FirstItem(FAllList);
   if (!first) return;
   TVuXTreeLock lock(this);
@@ -127,6 +129,7 @@ void TCustomVuXTree::HeaderSectionDeleted() {
   TVuXHeaderSections* sections = FHeader->Sections();
   if (sections->Count() == 0 && !ComponentState().Contains(csReading)) FShowColumns = false;
   TVuXTreeLock lock(this);
+  EnsureFlatList();
   FView->FClearVis = true;
   // Each remaining section (now numbered by position) takes the cell of the
   // Index it had before the deletions; sections added meanwhile get a new one.

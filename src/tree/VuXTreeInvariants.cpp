@@ -19,6 +19,7 @@ String TCustomVuXTree::CheckInvariants() const {
   const TVuXTreeItem* root = FItems->Root();
   std::vector<const TVuXTreeItem*> order;
   Walk(root, order);
+  EnsureFlatList();
   if (int(order.size()) != FAllList.Count())
     return QStringLiteral("flat list has %1 entries, the children lists %2")
         .arg(FAllList.Count())

@@ -178,7 +178,7 @@ int TVuXTreeItem::ChildrenCount() const {
   // The branch is contiguous in the flat list, so its size is a difference of
   // positions; the root's branch is the whole list.
   if (!FChildren) return 0;
-  if (IsRoot()) return FOwner ? FOwner->FAllList.Count() : 0;
+  if (IsRoot()) return FOwner ? FOwner->AllList().Count() : 0;
   int first = AbsoluteIndex();
   int last = GetLastSubItem()->AbsoluteIndex();
   if (first >= 0 && last >= 0) return last - first;
@@ -301,7 +301,7 @@ TVuXTreeItem* TVuXTreeItem::GetLastSubItem() const {
 
 TVuXTreeItem* TVuXTreeItem::GetNext() const {
   if (!FOwner) return nullptr;
-  if (IsRoot()) return FOwner->FAllList.Count() ? AsItem(FOwner->FAllList.Get(0)) : nullptr;
+  if (IsRoot()) return FOwner->AllList().Count() ? AsItem(FOwner->FAllList.Get(0)) : nullptr;
   int i = AbsoluteIndex();
   return (i >= 0 && i + 1 < FOwner->FAllList.Count()) ? AsItem(FOwner->FAllList.Get(i + 1))
                                                        : nullptr;

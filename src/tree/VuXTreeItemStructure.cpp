@@ -61,20 +61,23 @@ void TVuXTreeItem::MoveToIns(TVuXTreeItem* NewParent, int AnIndex) {
   if (!toEndOfSameParent && (AnIndex < 0 || AnIndex > childrenAfterLeaving))
     throw EPyxListError(QStringLiteral("List index (%d) out of bounds "), {AnIndex});
 
-  const int first = AbsoluteIndex();
-  const int last = GetLastSubItem()->AbsoluteIndex();
+  // With a stale flat list only the children lists change; it is rebuilt later.
+  const bool flat = !tree->FlatListStale();
+  const int first = flat ? AbsoluteIndex() : -1;
+  const int last = flat ? GetLastSubItem()->AbsoluteIndex() : -1;
 
   oldParent->ChildDelete(oldIndex);
   tree->View()->RemoveFromVisibleRows(this);
 
-  int position;  // flat-list position the branch must stand before
+  int position = -1;  // flat-list position the branch must stand before
   if (toEndOfSameParent) {
     target->ChildAdd(this);
     TVuXTreeItem* before = target->Count() > 1 ? target->Children(target->Count() - 2) : target;
-    position = before->IsRoot() ? 0 : before->GetLastSubItem()->AbsoluteIndex() + 1;
+    if (flat) position = before->IsRoot() ? 0 : before->GetLastSubItem()->AbsoluteIndex() + 1;
   } else {
     target->ChildInsert(AnIndex, this);
-    if (AnIndex == 0) {
+    if (!flat) {
+    } else if (AnIndex == 0) {
       position = target->IsRoot() ? 0 : target->AbsoluteIndex() + 1;
     } else {
       TVuXTreeItem* prev = target->Children(AnIndex - 1);
@@ -82,8 +85,9 @@ void TVuXTreeItem::MoveToIns(TVuXTreeItem* NewParent, int AnIndex) {
     }
   }
   FParent = target;
-  if (position < first || position > last + 1) {
-    tree->FlatMoveRange(first, last, position);
+  if (flat && (position < first || position > last + 1)) {
+    const int shifted = position < first ? first - position : position - last - 1;
+    if (!tree->LeaveFlatListStale(shifted)) tree->FlatMoveRange(first, last, position);
   }
   if ((tree->SortMode() == smAdd || tree->SortMode() == smAddClick) && tree->FInSorting == 0 &&
       (tree->SortSection() == tree->MainTreeColumn() || tree->SortSection() == -1))
@@ -180,7 +184,7 @@ void TVuXTreeItem::AssignFrom(TVuXTreeItem* Source) {
     child->FList = FList;
     child->FParent = this;
     child->FOwner = FOwner;
-    if (FOwner) {
+    if (FOwner && !FOwner->FlatListStale()) {
       int position = after->IsRoot() ? 0 : after->AbsoluteIndex() + 1;
       FOwner->FlatInsert(position, child);
     }

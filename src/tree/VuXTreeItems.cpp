@@ -45,10 +45,10 @@ TVuXTreeItem* TVuXTreeItems::CreateItem(TCustomVuXTree* Tree) {
   return item;
 }
 
-int TVuXTreeItems::Count() const { return FOwner ? FOwner->FAllList.Count() : 0; }
+int TVuXTreeItems::Count() const { return FOwner ? FOwner->AllList().Count() : 0; }
 
 TVuXTreeItem* TVuXTreeItems::Item(int Index) const {
-  if (!FOwner || Index < 0 || Index >= FOwner->FAllList.Count()) return nullptr;
+  if (!FOwner || Index < 0 || Index >= FOwner->AllList().Count()) return nullptr;
   return AsItem(FOwner->FAllList.Get(Index));
 }
 
@@ -89,7 +89,7 @@ void TVuXTreeItems::FlagRelayoutForParent(TVuXTreeItem* Parent, bool ClearAll) {
 
 void TVuXTreeItems::LinkChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, TLinkMode Mode) {
   Parent->CreateChildrenList();
-  if (FOwner) {
+  if (FOwner && !FOwner->FlatListStale()) {
     const TPyxObjectList& all = FOwner->FAllList;
     TVuXTreeItem* lastSub = Parent->GetLastSubItem();
     if (Mode == lmAppend && all.Count() > 0 && lastSub != all.Last()) {
@@ -111,7 +111,7 @@ void TVuXTreeItems::LinkChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, TLinkMod
 
 void TVuXTreeItems::InsertChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, int Index) {
   Parent->CreateChildrenList();
-  if (FOwner) {
+  if (FOwner && !FOwner->FlatListStale()) {
     int position;
     if (Parent->Count() == 0) {
       position = Parent->IsRoot() ? 0 : Parent->AbsoluteIndex() + 1;
@@ -306,8 +306,10 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     // Joined areas are kept by flat-list row; one that involves this item
     // would cover the wrong rows once it leaves.
     if (Child->FCells) Child->FCells->SplitAll();
-    int position = tree->FlatIndexOf(Child);
-    if (position >= 0) tree->FlatDelete(position);
+    if (!tree->FlatListStale()) {
+      int position = tree->FlatIndexOf(Child);
+      if (position >= 0) tree->FlatDelete(position);
+    }
   }
   if (Child->FStaticDataEx) Child->FStaticDataEx->ItemRef = FreeData ? nullptr : Child;
   if (FreeData) Child->ReleaseStaticDataEx();
@@ -350,8 +352,10 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
     tree->TriggerItemDeletionEvent(Child);
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
     if (Child->FCells) Child->FCells->SplitAll();
-    int position = tree->FlatIndexOf(Child);
-    if (position >= 0) tree->FlatDelete(position);
+    if (!tree->FlatListStale()) {
+      int position = tree->FlatIndexOf(Child);
+      if (position >= 0) tree->FlatDelete(position);
+    }
   }
 }
 
@@ -375,7 +379,7 @@ void TVuXTreeItems::RelinkBranch(TVuXTreeItem* Item) {
   for (int i = Item->Count() - 1; i >= 0; --i) {
     TVuXTreeItem* child = Item->Children(i);
     if (FOwner) {
-      FOwner->FlatInsert(FOwner->FlatIndexOf(Item) + 1, child);
+      if (!FOwner->FlatListStale()) FOwner->FlatInsert(FOwner->FlatIndexOf(Item) + 1, child);
       FOwner->FTotalVarHeightCount += child->VarHeightWeight();
     }
     RelinkBranch(child);

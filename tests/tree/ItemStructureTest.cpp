@@ -258,8 +258,13 @@ TEST_F(TreeTest, TextOutlineIndentsFromTheSecondLevelInUtf16) {
 }
 
 // Random structural operations must keep the flat list a pre-order walk.
-TEST_F(TreeTest, RandomOperationsKeepTheStructureConsistent) {
+// Random adds, inserts, moves, deletes, copies and expansions; the checker
+// runs every CheckEvery steps. Answers whether the flat list was ever left
+// stale for a later rebuild.
+bool RunRandomOperations(TreeTest& T, TVuXTreeItems& Items, TVuXTree& Tree, int Steps,
+                         int CheckEvery) {
   RandSeed = 4242;
+  bool sawStale = false;
   std::vector<TVuXTreeItem*> live;
   auto pick = [&]() -> TVuXTreeItem* {
     return live.empty() ? nullptr : live[size_t(Random(int(live.size())))];
@@ -267,18 +272,19 @@ TEST_F(TreeTest, RandomOperationsKeepTheStructureConsistent) {
   auto forget = [&](TVuXTreeItem* gone) {
     std::erase_if(live, [&](TVuXTreeItem* i) { return i == gone || i->IsUnder(gone); });
   };
-  for (int step = 0; step < 600; ++step) {
+  for (int step = 0; step < Steps; ++step) {
     TVuXTreeItem* x = pick();
     TVuXTreeItem* y = pick();
-    switch (Random(7)) {
+    switch (Random(8)) {
       case 0:
-      case 1: live.push_back(Add(x, "n")); break;
+      case 1: live.push_back(Items.AddChild(x, "n")); break;
       case 2: {
-        TVuXTreeItem* parent = x ? x : Items().Root();
-        live.push_back(Items().InsertItem(Random(parent->Count() + 1), x));
+        TVuXTreeItem* parent = x ? x : Items.Root();
+        live.push_back(Items.InsertItem(Random(parent->Count() + 1), x));
         break;
       }
       case 3:
+      case 7:
         if (x && y && !(y == x || y->IsUnder(x))) x->MoveToItem(y, TNodeAttachMode(Random(5)));
         break;
       case 4:
@@ -290,14 +296,39 @@ TEST_F(TreeTest, RandomOperationsKeepTheStructureConsistent) {
       case 5:
         if (x && (!y || !(y == x || y->IsUnder(x)))) x->CopyTo(y);
         live.clear();
-        for (int i = 0; i < Items().Count(); ++i) live.push_back(Items().Item(i));
+        for (TVuXTreeItem* i = Items.Root()->GetFirstChild(); i; i = i->GetNext()) live.push_back(i);
         break;
       case 6:
         if (x) x->Expand(Random(2) == 1);
         break;
     }
-    ASSERT_EQ(Tree.CheckInvariants(), String()) << "after step " << step;
+    sawStale = sawStale || Tree.FlatListStale();
+    if (step % CheckEvery == 0) {
+      EXPECT_EQ(Tree.CheckInvariants(), String()) << "after step " << step;
+      if (T.HasFailure()) return sawStale;
+    }
   }
+  return sawStale;
+}
+
+TEST_F(TreeTest, RandomOperationsKeepTheStructureConsistent) {
+  EXPECT_FALSE(RunRandomOperations(*this, Items(), Tree, 600, 1)) << "no lock, no batch";
+}
+
+// Under one lock a run of moves leaves the flat list stale; adds, deletes and
+// copies meanwhile touch only the children lists, and readers see it rebuilt.
+TEST_F(TreeTest, MovesUnderOneLockRebuildTheFlatListForItsReaders) {
+  {
+    TVuXTreeLock lock(&Tree);
+    EXPECT_TRUE(RunRandomOperations(*this, Items(), Tree, 3000, 97));
+  }
+  EXPECT_FALSE(Tree.FlatListStale());
+  ExpectConsistent();
+  // Every item's absolute index is its place in a walk of the tree.
+  int expected = 0;
+  for (TVuXTreeItem* i = Items().Root()->GetFirstChild(); i; i = i->GetNext())
+    ASSERT_EQ(i->AbsoluteIndex(), expected++);
+  EXPECT_EQ(expected, Items().Count());
 }
 
 }  // namespace
