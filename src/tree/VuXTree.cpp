@@ -704,6 +704,9 @@ void TCustomVuXTree::TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Ce
                                             TItemChangeMode Mode) {
   if (OnCellChange) OnCellChange(this, Item, Cell, Mode);
 }
+void TCustomVuXTree::TriggerHeaderColumnResizeEvent(int SectionIndex) {
+  if (OnHeaderColumnResize) OnHeaderColumnResize(this, SectionIndex);
+}
 void TCustomVuXTree::TriggerCellDeletionEvent(TVuXCustomTreeCell* Cell) {
   if (OnCellDeletion) OnCellDeletion(this, Cell);
 }

@@ -13,6 +13,7 @@
 // header, scroll bars and themed base) as those pieces arrive.
 
 #include "containers/PyxObjectList.h"
+#include "header/HeaderTypes.h"
 #include "tree/TreeTypes.h"
 #include "tree/VuXTreeItems.h"
 #include "tree/VuXTreeView.h"
@@ -45,6 +46,7 @@ class TVuXTreeHeaderLock;
 class TVuHeaderSection;
 class TVuXTreeHeaderModel;
 class TVuXHeaderSections;
+using TColumnNotifyEvent = std::function<void(TObject* Sender, int SectionIndex)>;
 using TVuXHeaderColumnMoveEvent =
     std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 
@@ -237,8 +239,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TNotifyEvent OnCtlClick;
   TNotifyEvent OnCtlDblClick;
   TVuXHeaderColumnMoveEvent OnHeaderColumnMove;
+  TColumnNotifyEvent OnHeaderColumnResize;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
+  virtual void TriggerHeaderColumnResizeEvent(int SectionIndex);
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
   virtual void TriggerItemDeletionEvent(TVuXTreeItem* Item);
   virtual void TriggerItemExpandingEvent(TVuXTreeItem* Item, bool& CanProcess);
@@ -286,6 +290,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SetAutoLineHeight(bool Value);
   // The row height the settings and the tree's font call for.
   virtual int DefaultLineHeight();
+  // True: a column is drawn by the owner when its section says so; False:
+  // when a cell's text equals the owner-draw mask.
+  bool OwnerDrawByColumn() const { return FOwnerDrawByColumn; }
+  void SetOwnerDrawByColumn(bool Value) { FOwnerDrawByColumn = Value; }
   bool AutoResizeColumns() const { return FAutoResizeColumns; }
   void SetAutoResizeColumns(bool Value) { FAutoResizeColumns = Value; }
   bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
@@ -334,6 +342,12 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void HeaderSectionCreated(TVuHeaderSection* Section);
   void HeaderSectionDeleted();
   void HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos);
+  void HeaderSectionResized(TVuHeaderSection* Section);
+  void HeaderSectionShownOrHidden();
+  void HeaderSectionChanged(TVuHeaderSection* Section, TSectionChangeMode Change);
+  // Multi-line rows measure their height again on next use (all of them, or
+  // only those on screen).
+  void InvalidateMultilineHeights(bool OnScreenOnly);
   void NormalizeCells();
   void ReshapeUnmadeRow(TVuXTreeItem* Item);
 
@@ -427,6 +441,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int FLineHeight = 18;
   bool FAutoLineHeight = true;
   bool FAutoResizeColumns = false;
+  bool FOwnerDrawByColumn = true;
   int FCellAreaWidth = 200;
   TItemLook FLook;
 };

@@ -54,14 +54,49 @@ void TCustomVuXTree::BindHeader() {
   FHeader->OnSectionMove = [this](TObject*, TVuHeaderSection* s, int o, int n) {
     HeaderSectionMoved(s, o, n);
   };
-  auto relayout = [this](TObject*, TVuHeaderSection*) {
+  FHeader->OnSectionResize = [this](TObject*, TVuHeaderSection* s) { HeaderSectionResized(s); };
+  FHeader->OnSectionShowHide = [this](TObject*, TVuHeaderSection*) { HeaderSectionShownOrHidden(); };
+  FHeader->OnSectionChange = [this](TObject*, TVuHeaderSection* s, TSectionChangeMode c) {
+    HeaderSectionChanged(s, c);
+  };
+}
+
+void TCustomVuXTree::InvalidateMultilineHeights(bool OnScreenOnly) {
+  const TPyxObjectList& rows = OnScreenOnly ? FView->VisibleRows() : AllList();
+  for (int i = 0; i < rows.Count(); ++i) {
+    auto* item = static_cast<TVuXTreeItem*>(rows.Get(i));
+    if (item && item->Multiline()) item->ForgetMeasuredHeight();
+  }
+}
+
+void TCustomVuXTree::HeaderSectionResized(TVuHeaderSection* Section) {
+  TVuXTreeLock lock(this);
+  // Wrapped texts reflow in the new width.
+  InvalidateMultilineHeights(false);
+  ReRenderAllHTMLItems();
+  TriggerHeaderColumnResizeEvent(Section ? Section->Index() : -1);
+  FUpdated = true;
+  FView->FRangeUpdate = true;
+  FView->FClearVis = true;
+  if (VerticalLines()) FView->FClearAll = true;
+}
+
+void TCustomVuXTree::HeaderSectionShownOrHidden() {
+  TVuXTreeLock lock(this);
+  FView->FClearAll = true;
+  FView->FHRange = -1;
+  if (FLook.AutoLineVisibleOnly) InvalidateMultilineHeights(true);
+  FUpdated = true;
+}
+
+void TCustomVuXTree::HeaderSectionChanged(TVuHeaderSection* Section, TSectionChangeMode Change) {
+  if (!Section || !Section->Visible()) return;
+  if (Change == scmAlign || (Change == scmStyle && FOwnerDrawByColumn)) {
     TVuXTreeLock lock(this);
     FView->FClearAll = true;
-    FView->FRangeUpdate = true;
-    FUpdated = true;
-  };
-  FHeader->OnSectionResize = relayout;
-  FHeader->OnSectionShowHide = relayout;
+  } else if (Change == scmPassword) {
+    FView->Invalidate();
+  }
 }
 
 namespace {

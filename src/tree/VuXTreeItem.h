@@ -165,6 +165,8 @@ class TVuXTreeItem : public TPersistent {
   void SetOwnerHeight(bool Value);
   void SetHeight(int Value);
   void RecalcHeight();
+  // Forgets the measured height without asking for a relayout.
+  void ForgetMeasuredHeight() { FComplexHeight |= HeightUnknown; }
   bool Multiline() const { return (FBoolData & ibMultiline) != 0; }
   void SetMultiline(bool Value);
   bool WordWrap() const { return (FBoolData & ibWordWrap) != 0; }

@@ -174,3 +174,42 @@ TEST_F(TreeHeaderTest, AnUnmadeRowAnswersLikeAMadeOne) {
   }
   EXPECT_EQ(Tree.CheckInvariants(), String());
 }
+
+// Resizing a column reflows wrapped rows (their heights are measured again)
+// and is announced with the column's index; a column shown or hidden forgets
+// only the heights of rows on screen when only those count.
+TEST(TreeHeaderEvents, ResizeRemeasuresMultilineRowsAndAnnouncesTheColumn) {
+  struct TCountingTree : TVuXTree {
+    TCountingTree() : TVuXTree(nullptr) {}
+    int Measured = 0;
+    int MeasureCell(TVuXTreeItem* Item, int Column, int Width) override {
+      ++Measured;
+      return TVuXTree::MeasureCell(Item, Column, Width);
+    }
+  } tree;
+  TVuXHeaderSections& s = *tree.HeaderSections();
+  s.AddSection();
+  s.AddSection();
+  TVuXTreeItem* wrapped = tree.Items()->Add(nullptr, "long text");
+  tree.Items()->Add(nullptr, "plain");
+  wrapped->SetMultiline(true);
+  std::vector<int> resized;
+  tree.OnHeaderColumnResize = [&](TObject*, int Index) { resized.push_back(Index); };
+
+  wrapped->Height();
+  const int afterFirst = tree.Measured;
+  wrapped->Height();
+  EXPECT_EQ(tree.Measured, afterFirst) << "the height is kept between changes";
+  s.Item(1)->SetWidth(s.Item(1)->Width() + 30);
+  EXPECT_EQ(resized, std::vector<int>{1});
+  wrapped->Height();
+  EXPECT_GT(tree.Measured, afterFirst) << "measured again for the new width";
+
+  // Without a window no row is on screen: hiding a column keeps the height
+  // when only visible columns count for it.
+  tree.Look().AutoLineVisibleOnly = true;
+  const int beforeHide = tree.Measured;
+  s.Item(0)->SetVisible(false);
+  wrapped->Height();
+  EXPECT_EQ(tree.Measured, beforeHide);
+}
