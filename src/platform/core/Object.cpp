@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-TObject::~TObject() = default;
+TObject::~TObject() { delete FLifeToken; }
 
 String TObject::ClassName() const {
   static QHash<std::type_index, String> cache;
@@ -36,8 +36,8 @@ std::weak_ptr<void> TObject::LifeToken() const {
   // Guarded because a worker thread may take a reference to a shared object.
   static std::mutex lock;
   std::lock_guard guard(lock);
-  if (!FLifeToken) FLifeToken = std::make_shared<char>(0);
-  return FLifeToken;
+  if (!FLifeToken) FLifeToken = new std::shared_ptr<void>(std::make_shared<char>(0));
+  return *FLifeToken;
 }
 
 void TPersistent::Assign(TPersistent* Source) {

@@ -27,7 +27,9 @@ class TObject {
   std::weak_ptr<void> LifeToken() const;
 
  private:
-  mutable std::shared_ptr<void> FLifeToken;
+  // Made on the first LifeToken() call; a pointer keeps the millions of
+  // objects that are never watched (items, cells) one word smaller.
+  mutable std::shared_ptr<void>* FLifeToken = nullptr;
 };
 
 // A non-owning reference that reads as null once the object is destroyed.
