@@ -34,7 +34,10 @@ struct TSizeClass {
 };
 
 TSizeClass gClasses[kClasses + 1];
-std::atomic_flag gBusy = ATOMIC_FLAG_INIT;
+// A ticket lock: threads are served in the order they asked, so a batch that
+// lets go and asks again lets every thread already waiting in first.
+std::atomic<unsigned> gNextTicket{0};
+std::atomic<unsigned> gServing{0};
 std::size_t gLive = 0;
 std::size_t gSlabs = 0;
 
@@ -47,13 +50,34 @@ constexpr int kCachedSlabsCap = 256;
 TSlab* gCached = nullptr;
 int gCachedCount = 0;
 
+void Acquire() {
+  const unsigned ticket = gNextTicket.fetch_add(1, std::memory_order_relaxed);
+  while (gServing.load(std::memory_order_acquire) != ticket) {
+  }
+}
+
+void Release() { gServing.fetch_add(1, std::memory_order_release); }
+
+// Batches open on this thread, and operations done under them since the lock
+// was last taken.
+thread_local int tBatchDepth = 0;
+thread_local int tBatchOps = 0;
+constexpr int kOpsPerBatchHold = 4096;
+
 class TPoolLock {
  public:
   TPoolLock() {
-    while (gBusy.test_and_set(std::memory_order_acquire)) {
+    if (tBatchDepth == 0) {
+      Acquire();
+    } else if (++tBatchOps == kOpsPerBatchHold) {
+      tBatchOps = 0;
+      Release();
+      Acquire();
     }
   }
-  ~TPoolLock() { gBusy.clear(std::memory_order_release); }
+  ~TPoolLock() {
+    if (tBatchDepth == 0) Release();
+  }
 };
 
 constexpr std::size_t RoundUp(std::size_t N, std::size_t To) { return (N + To - 1) / To * To; }
@@ -191,4 +215,15 @@ std::size_t PyxPoolLiveObjects() {
 std::size_t PyxPoolMappedSlabs() {
   TPoolLock lock;
   return gSlabs;
+}
+
+TPyxPoolBatch::TPyxPoolBatch() {
+  if (tBatchDepth++ == 0) {
+    Acquire();
+    tBatchOps = 0;
+  }
+}
+
+TPyxPoolBatch::~TPyxPoolBatch() {
+  if (--tBatchDepth == 0) Release();
 }

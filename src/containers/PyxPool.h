@@ -21,6 +21,18 @@ inline constexpr std::size_t PyxPoolMaxObject = 1024;
 void* PyxPoolAlloc(std::size_t Size);
 void PyxPoolFree(void* Block, std::size_t Size) noexcept;
 
+// Holds the pool's lock across many allocations and frees on this thread (a
+// clear of a million items would otherwise pay an atomic exchange per item).
+// The lock is let go and taken again every few thousand operations so that
+// other threads are not kept waiting long.
+class TPyxPoolBatch {
+ public:
+  TPyxPoolBatch();
+  ~TPyxPoolBatch();
+  TPyxPoolBatch(const TPyxPoolBatch&) = delete;
+  TPyxPoolBatch& operator=(const TPyxPoolBatch&) = delete;
+};
+
 // Live objects and mapped slabs of the pool, for tests and benchmarks.
 std::size_t PyxPoolLiveObjects();
 std::size_t PyxPoolMappedSlabs();

@@ -704,6 +704,11 @@ void TCustomVuXTree::TriggerCellChangeEvent(TVuXTreeItem* Item, TVuXTreeCell* Ce
                                             TItemChangeMode Mode) {
   if (OnCellChange) OnCellChange(this, Item, Cell, Mode);
 }
+bool TCustomVuXTree::ItemDeletionsWatched() const {
+  return OnItemDeletion || OnItemSelectedChange || OnCellDeletion || FVirtualityLevel != vlNone ||
+         FView->FItemToEdit;
+}
+
 void TCustomVuXTree::TriggerHeaderColumnResizeEvent(int SectionIndex) {
   if (OnHeaderColumnResize) OnHeaderColumnResize(this, SectionIndex);
 }

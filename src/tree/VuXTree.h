@@ -242,6 +242,12 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TColumnNotifyEvent OnHeaderColumnResize;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
+  // True when something may watch items or cells go one at a time: a handler
+  // for deleted items, cells or selection changes, virtual mode (its cache
+  // takes back the items' data), or an edit in progress. Without watchers a
+  // clear drops the lists whole. A descendant that overrides one of the
+  // deletion or selection triggers overrides this too.
+  virtual bool ItemDeletionsWatched() const;
   virtual void TriggerHeaderColumnResizeEvent(int SectionIndex);
   virtual void TriggerItemCreatedEvent(TVuXTreeItem* Item);
   virtual void TriggerItemDeletionEvent(TVuXTreeItem* Item);

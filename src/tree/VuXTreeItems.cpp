@@ -413,6 +413,43 @@ void TVuXTreeItems::InsertExistingItem(TVuXTreeItem* Item, TVuXTreeItem* Parent,
   if (Index < parent->Count() - 1) Item->MoveToItem(parent->Children(Index), naInsert);
 }
 
+void TVuXTreeItems::DropAllItems() {
+  // Nothing can see the items go one by one, so instead of unlinking each
+  // from its parent and the flat list, the lists are dropped whole. The
+  // items still go in the same order (the flat list read backwards: children
+  // before their parents, last ones first), each dissolving its joined
+  // areas and taking its share out of the tree's counts.
+  TCustomVuXTree* tree = FOwner;
+  tree->EnsureFlatList();
+  TPyxObjectList& all = tree->FAllList;
+  TPyxPoolBatch batch;
+  constexpr int kAhead = 8;  // items fetched ahead: the loop is bound by memory latency
+  for (int i = all.Count() - 1; i >= 0; --i) {
+    if (i >= kAhead) {
+      const char* next = static_cast<const char*>(all.Get(i - kAhead));
+      for (size_t line = 0; line < sizeof(TVuXTreeItem); line += 64) __builtin_prefetch(next + line, 1);
+    }
+    auto* item = AsItem(all.Get(i));
+    item->SetBoolDataBit(TVuXTreeItem::ibDeleting, true);
+    if (item->Hidden()) --tree->FTotalHiddenCount;
+    tree->FTotalVarHeightCount -= item->VarHeightWeight();
+    if (item->FCells) item->FCells->SplitAll();
+    delete item;  // its children list goes with it; the children went before
+  }
+  // Dropped without the per-entry delete hook: the list is the tree's own
+  // and nothing hooks it.
+  all.SetCount(0);
+  all.SetCapacity(0);
+  if (FRoot->FChildren) FRoot->FChildren->Clear();
+  FRoot->FreeChildrenListIfEmpty();
+  TVuXTreeView* view = tree->View();
+  view->FPassedItem = view->FTrackItem = nullptr;
+  tree->FDelayedItem = nullptr;
+  if (FRoot->FullyExpanded()) view->FVisUpdated = true;
+  view->FRangeUpdate = true;
+  tree->FUpdated = true;
+}
+
 void TVuXTreeItems::Clear() {
   TCustomVuXTree* tree = FOwner;
   TVuXTreeLock lock(tree);
@@ -424,7 +461,8 @@ void TVuXTreeItems::Clear() {
   }
   bool multi = tree && tree->MultiSelect();
   if (multi) tree->SetMultiSelect(false);
-  FRoot->Clear();
+  if (tree && !tree->ItemDeletionsWatched()) DropAllItems();
+  else FRoot->Clear();
   if (multi) tree->SetMultiSelect(true);
   if (tree) {
     TVuXTreeView* view = tree->View();

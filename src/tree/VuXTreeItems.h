@@ -140,6 +140,8 @@ class TVuXTreeItems : public TPersistent {
 
   TCustomVuXTree* FOwner;
   TVuXTreeItem* FRoot = nullptr;
+  // Clear's way when nothing watches deletions (the tree says so).
+  void DropAllItems();
   TVuXTreeItemClass FItemClass;
   bool FSilentDeletion = false;
 };

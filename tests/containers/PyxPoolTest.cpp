@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,6 +56,30 @@ TEST(PyxPool, EmptySlabsAreRecycledAndLargeBlocksPassThrough) {
   void* big = PyxPoolAlloc(PyxPoolMaxObject + 1);
   EXPECT_EQ(PyxPoolLiveObjects(), live);
   PyxPoolFree(big, PyxPoolMaxObject + 1);
+}
+
+// A batch holds the lock for its thread and batches nest; a thread that asks
+// meanwhile is served once the batch lets go.
+TEST(PyxPool, BatchesNestAndOtherThreadsGetTheirTurn) {
+  const std::size_t live = PyxPoolLiveObjects();
+  std::vector<void*> mine;
+  void* theirs = nullptr;
+  std::thread other;
+  {
+    TPyxPoolBatch outer;
+    other = std::thread([&] {
+      theirs = PyxPoolAlloc(64);
+      PyxPoolFree(theirs, 64);
+    });
+    {
+      TPyxPoolBatch inner;
+      for (int i = 0; i < 10000; ++i) mine.push_back(PyxPoolAlloc(48));
+    }
+    for (void* block : mine) PyxPoolFree(block, 48);
+  }
+  other.join();
+  EXPECT_NE(theirs, nullptr);
+  EXPECT_EQ(PyxPoolLiveObjects(), live);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "TreeFixture.h"
 
+#include "containers/PyxPool.h"
+#include "cells/VuXTreeCell.h"
+#include "header/VuXHeaderSections.h"
 #include "platform/core/Streams.h"
 
 namespace {
@@ -231,6 +234,45 @@ TEST_F(TreeTest, ClearingEmptiesTheTreeAndItsFocus) {
   EXPECT_EQ(Tree.ItemFocused(), nullptr);
   Add(nullptr, "C");
   EXPECT_EQ(Flat(), QStringLiteral("C"));
+}
+
+// Without anyone watching deletions a clear drops the lists whole; with a
+// handler it deletes item by item. Both must end in the same state: counts
+// back to zero, joined areas dissolved, every item's memory returned.
+TEST(TreeClear, DroppingTheListsWholeEndsLikeDeletingOneByOne) {
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "deleted one by one" : "dropped whole");
+    std::vector<String> deleted;  // outlives the tree, whose handler fills it
+    TVuXTree tree(nullptr);
+    tree.HeaderSections()->AddSection();
+    tree.HeaderSections()->AddSection();
+    tree.SetFilteredVisibility(true);
+    tree.SetFixedColNum(0);  // areas may not touch the fixed columns
+    const std::size_t pooled = PyxPoolLiveObjects();
+    if (watched)
+      tree.OnItemDeletion = [&](TObject*, TVuXTreeItem* Item) { deleted.push_back(Item->Text()); };
+    TVuXTreeItem* a = tree.Items()->Add(nullptr, "a");
+    TVuXTreeItem* b = tree.Items()->AddChild(a, "b");
+    tree.Items()->AddChild(b, "c");
+    TVuXTreeItem* d = tree.Items()->Add(nullptr, "d");
+    b->SetHidden(true);
+    d->SetHeight(40);
+    a->SetIsHTML(true);
+    a->Cells()->Cell(0)->Join(3, 2);  // an area over a, b and c
+    ASSERT_FALSE(b->Cells()->Cell(1)->IsSingle());
+    EXPECT_GT(tree.TotalHiddenCount(), 0);
+    EXPECT_GT(tree.TotalVarHeightCount(), 0);
+
+    tree.Items()->Clear();
+    EXPECT_EQ(tree.Items()->Count(), 0);
+    EXPECT_EQ(tree.TotalHiddenCount(), 0);
+    EXPECT_EQ(tree.TotalVarHeightCount(), 0);
+    EXPECT_EQ(tree.CheckInvariants(), String());
+    EXPECT_EQ(PyxPoolLiveObjects(), pooled);
+    if (watched) EXPECT_EQ(QStringList(deleted.begin(), deleted.end()).join(u' '), "d c b a");
+    tree.Items()->Add(nullptr, "again");
+    EXPECT_EQ(tree.Items()->Count(), 1);
+  }
 }
 
 TEST_F(TreeTest, PathSelectionFindsTheFirstBranchThatHasThePath) {
