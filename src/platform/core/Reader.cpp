@@ -6,9 +6,26 @@
 #include "platform/core/TypInfo.h"
 
 #include <QHash>
+#include <QSysInfo>
+#include <QtEndian>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+// A setter or a defined-property reader that refuses a value read from
+// outside is damage in the stored form. A missing class keeps its own error.
+template <typename F>
+void TReader::Guarded(const String& PropName, F&& Store) {
+  try {
+    Store();
+  } catch (const EReadError&) {
+    throw;
+  } catch (const EClassNotFound&) {
+    throw;
+  } catch (const Exception& E) {
+    Damaged(Format(QStringLiteral("property %s refused its value (%s)"), {PropName, E.Message()}));
+  }
+}
 
 // --- Loading the root ------------------------------------------------------------
 
@@ -121,7 +138,7 @@ void TReader::ResolveFixups() {
     // whole form over one dangling link.
     TComponent* target = byName.value(UpperCase(fixup.Name), nullptr);
     FPropName = fixup.Prop->Name;
-    SetValue(*fixup.Prop, [&] { fixup.Prop->SetObj(instance, target); });
+    Guarded(fixup.Prop->Name, [&] { fixup.Prop->SetObj(instance, target); });
   }
   FFixups.clear();
 }
@@ -167,7 +184,7 @@ void TReader::DefineProperty(const String& Name, const TReaderProc& ReadData, co
                              bool) {
   if (FPropHandled || !ReadData || !SameText(Name, FPropName)) return;
   FPropHandled = true;
-  ReadData(*this);
+  Guarded(Name, [&] { ReadData(*this); });
 }
 
 void TReader::DefineBinaryProperty(const String& Name, const TStreamProc& ReadData,
@@ -176,7 +193,7 @@ void TReader::DefineBinaryProperty(const String& Name, const TStreamProc& ReadDa
   FPropHandled = true;
   TMemoryStream data;
   data.SetBytes(ReadBinary());
-  ReadData(data);
+  Guarded(Name, [&] { ReadData(data); });
 }
 
 void TReader::ReadPublishedProperty(TPersistent* Instance, const TPropInfo& Prop) {
@@ -187,10 +204,10 @@ void TReader::ReadPublishedProperty(TPersistent* Instance, const TPropInfo& Prop
     ReadOrdinalProperty(Instance, Prop);
   } else if (Prop.SetFloat) {
     const double value = ReadFloat();
-    SetValue(Prop, [&] { Prop.SetFloat(Instance, value); });
+    Guarded(Prop.Name, [&] { Prop.SetFloat(Instance, value); });
   } else if (Prop.SetStr && component_stream::IsStringKind(kind)) {
     const String value = ReadString();
-    SetValue(Prop, [&] { Prop.SetStr(Instance, value); });
+    Guarded(Prop.Name, [&] { Prop.SetStr(Instance, value); });
   } else {
     Damaged(Format(QStringLiteral("property %s cannot be read"), {Prop.Name}));
   }
@@ -225,7 +242,7 @@ void TReader::ReadOrdinalProperty(TPersistent* Instance, const TPropInfo& Prop) 
       }
       break;
   }
-  SetValue(Prop, [&] { Prop.SetOrd(Instance, value); });
+  Guarded(Prop.Name, [&] { Prop.SetOrd(Instance, value); });
 }
 
 void TReader::ReadObjectProperty(TPersistent* Instance, const TPropInfo& Prop) {
@@ -234,7 +251,7 @@ void TReader::ReadObjectProperty(TPersistent* Instance, const TPropInfo& Prop) {
   switch (kind) {
     case vaNil:
       ReadValueKind();
-      if (Prop.SetObj) SetValue(Prop, [&] { Prop.SetObj(Instance, nullptr); });
+      if (Prop.SetObj) Guarded(Prop.Name, [&] { Prop.SetObj(Instance, nullptr); });
       return;
     case vaReference: {
       ReadValueKind();
@@ -261,18 +278,6 @@ void TReader::ReadObjectProperty(TPersistent* Instance, const TPropInfo& Prop) {
     default:
       Damaged(Format(QStringLiteral("value of kind %d for object property %s"),
                      {int(kind), Prop.Name}));
-  }
-}
-
-// A setter that refuses a value read from outside is damage in the stored form.
-template <typename F>
-void TReader::SetValue(const TPropInfo& Prop, F&& Set) {
-  try {
-    Set();
-  } catch (const EReadError&) {
-    throw;
-  } catch (const Exception& E) {
-    Damaged(Format(QStringLiteral("property %s refused its value (%s)"), {Prop.Name, E.Message()}));
   }
 }
 
@@ -422,7 +427,9 @@ String TReader::ReadName() {
 String TReader::ReadUnits(Int64 Count) {
   Need(Count * 2);
   String s(qsizetype(Count), Qt::Uninitialized);
-  for (QChar& c : s) c = QChar(FStream.ReadWord());
+  FStream.ReadBuffer(s.data(), Integer(Count * 2));
+  if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+    for (QChar& c : s) c = QChar(qFromLittleEndian(c.unicode()));
   return s;
 }
 

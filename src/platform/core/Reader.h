@@ -75,7 +75,7 @@ class TReader : public TFiler {
   void ReadOrdinalProperty(TPersistent* Instance, const TPropInfo& Prop);
   void ReadObjectProperty(TPersistent* Instance, const TPropInfo& Prop);
   template <typename F>
-  void SetValue(const TPropInfo& Prop, F&& Set);
+  void Guarded(const String& PropName, F&& Store);
 
   String ReadName();
   String ReadUnits(Int64 Count);
