@@ -33,6 +33,7 @@ void MakeRoot(TStreamItem& Root) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   RegisterStreamingClasses();
+  StreamLoadedLog().clear();  // the tests read it; here it would only grow
   TStreamItem root(nullptr);
   MakeRoot(root);
   TMemoryStream s;
