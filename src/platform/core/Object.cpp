@@ -50,6 +50,8 @@ void TPersistent::Assign(TPersistent* Source) {
 
 void TPersistent::AssignTo(TPersistent* Dest) { Dest->AssignError(this); }
 
+void TPersistent::DefineProperties(TFiler*) {}
+
 void TPersistent::AssignError(TPersistent* Source) {
   String sourceName = Source ? Source->ClassName() : QStringLiteral("nil");
   throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2").arg(sourceName, ClassName()));

@@ -8,6 +8,9 @@
 #include <memory>
 
 class TClassInfo;
+class TFiler;
+class TReader;
+class TWriter;
 
 class TObject {
  public:
@@ -57,8 +60,16 @@ class TPersistent : public TObject {
 
  protected:
   virtual void AssignTo(TPersistent* Dest);
+  // Declares values the published properties do not cover (binary data,
+  // obsolete names from old stored forms) through Filer's DefineProperty and
+  // DefineBinaryProperty. The base declares nothing.
+  virtual void DefineProperties(TFiler* Filer);
   // Raises the classic "Cannot assign a X to a Y" error.
   [[noreturn]] void AssignError(TPersistent* Source);
+
+ private:
+  friend class TReader;
+  friend class TWriter;
 };
 
 // Marks that a class declares its published properties; put VU_CLASS in the

@@ -1,0 +1,11 @@
+#pragma once
+// Storing a component tree in a stream and reading it back; the layout is
+// described in docs/component-streaming.md.
+
+#include "platform/core/Reader.h"
+#include "platform/core/Writer.h"
+
+// Reads a stored form into Root (see TReader::ReadRootComponent).
+void ReadComponentFromStream(TStream& Stream, TComponent* Root);
+// Writes Root, its stored properties and its named owned components.
+void WriteComponentToStream(TStream& Stream, TComponent* Root);
