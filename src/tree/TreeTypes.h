@@ -25,6 +25,7 @@ enum TItemChangeMode { icmText, icmState, icmCheckState, icmColumnText };
 enum TVirtualityLevel { vlNone, vlTextAndStyles, vlAllProps };
 enum TSortModes { smNone, smAdd, smClick, smAddClick };
 enum TSTSelModes { smSimple, smUsual };
+enum TVuDblClickMode { dcmNone, dcmExpand, dcmEdit };
 
 using TVuXOnItemExpandEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item)>;
 using TVuXOnItemExpanding =

@@ -51,6 +51,8 @@ using TVuXHeaderColumnMoveEvent =
     std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 
 class TCustomVuXTree : public TVuTreeAncestor {
+  VU_CLASS(TCustomVuXTree)
+
  public:
   explicit TCustomVuXTree(TComponent* AOwner) : TCustomVuXTree(AOwner, nullptr, TVuCreating()) {
     EndCreate();
@@ -296,6 +298,17 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SetAutoLineHeight(bool Value);
   // The row height the settings and the tree's font call for.
   virtual int DefaultLineHeight();
+  // Columns laid out from the right; the header takes it as its order.
+  bool RightAlignedView() const { return FRightAlignedView; }
+  void SetRightAlignedView(bool Value);
+  // What a double click on an item does.
+  TVuDblClickMode DblClickMode() const { return FDblClickMode; }
+  void SetDblClickMode(TVuDblClickMode Value) { FDblClickMode = Value; }
+  // Whether the view scrolls while a scroll bar's thumb is dragged.
+  bool HorzScrollTracking() const { return FHorzScrollTracking; }
+  void SetHorzScrollTracking(bool Value) { FHorzScrollTracking = Value; }
+  bool VertScrollTracking() const { return FVertScrollTracking; }
+  void SetVertScrollTracking(bool Value) { FVertScrollTracking = Value; }
   // True: a column is drawn by the owner when its section says so; False:
   // when a cell's text equals the owner-draw mask.
   bool OwnerDrawByColumn() const { return FOwnerDrawByColumn; }
@@ -317,6 +330,13 @@ class TCustomVuXTree : public TVuTreeAncestor {
   String CheckInvariants() const;
 
  protected:
+  // Older stored forms used other names for some settings: they are read
+  // and converted (or dropped), never written.
+  void DefineProperties(TFiler* Filer) override;
+  // After a stored form is read: the settings that depend on each other are
+  // applied in one pass under the lock.
+  void Loaded() override;
+
   TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // The deferred work's steps, called in this order at the outermost unlock.
@@ -448,12 +468,18 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool FAutoLineHeight = true;
   bool FAutoResizeColumns = false;
   bool FOwnerDrawByColumn = true;
+  bool FRightAlignedView = false;
+  TVuDblClickMode FDblClickMode = dcmExpand;
+  bool FHorzScrollTracking = false;
+  bool FVertScrollTracking = false;
   int FCellAreaWidth = 200;
   TItemLook FLook;
 };
 
 // The published form of the tree.
 class TVuXTree : public TCustomVuXTree {
+  VU_CLASS(TVuXTree)
+
  public:
   explicit TVuXTree(TComponent* AOwner) : TVuXTree(AOwner, nullptr, TVuCreating()) { EndCreate(); }
   TVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass)
