@@ -41,13 +41,17 @@ std::atomic<unsigned> gServing{0};
 std::size_t gLive = 0;
 std::size_t gSlabs = 0;
 
-// Emptied slabs beyond each class's spare wait here for any class. Their
-// pages are handed back lazily (the system takes them only when it needs
-// memory), so a tree cleared and filled again mostly finds its memory still
-// in place instead of faulting every page in anew, as it would from the
-// general allocator's free lists. Past the cap, empty slabs are unmapped.
-constexpr int kCachedSlabsCap = 256;
+// Emptied slabs beyond each class's spare wait for any class. The first few
+// keep their pages as they are (like the general allocator's free lists, so a
+// tree cleared and filled again neither pays for handing pages back nor for
+// faulting them in anew); further ones hand their pages back lazily (the
+// system takes them only when it needs memory); past the cap they are
+// unmapped.
+constexpr int kKeptSlabsCap = 32;      // 64 MB kept as is
+constexpr int kCachedSlabsCap = 256;  // all cached slabs together
+TSlab* gKept = nullptr;
 TSlab* gCached = nullptr;
+int gKeptCount = 0;
 int gCachedCount = 0;
 
 void Acquire() {
@@ -130,18 +134,35 @@ TSlab* MapSlab(int Class) {
   return slab;
 }
 
-TSlab* TakeSlab(int Class) {
-  if (!gCached) return MapSlab(Class);
-  TSlab* slab = gCached;
-  gCached = slab->Next;
-  --gCachedCount;
+TSlab* Pop(TSlab*& List, int& Count) {
+  TSlab* slab = List;
+  List = slab->Next;
+  --Count;
   slab->Next = slab->Prev = nullptr;
+  return slab;
+}
+
+void Push(TSlab*& List, int& Count, TSlab* S) {
+  S->Next = List;
+  List = S;
+  ++Count;
+}
+
+TSlab* TakeSlab(int Class) {
+  TSlab* slab;
+  if (gKept) slab = Pop(gKept, gKeptCount);  // pages still in place: the cheapest
+  else if (gCached) slab = Pop(gCached, gCachedCount);
+  else return MapSlab(Class);
   Reset(slab, Class);
   return slab;
 }
 
 void ReleaseSlab(TSlab* S) {
-  if (gCachedCount >= kCachedSlabsCap) {
+  if (gKeptCount < kKeptSlabsCap) {
+    Push(gKept, gKeptCount, S);
+    return;
+  }
+  if (gKeptCount + gCachedCount >= kCachedSlabsCap) {
     --gSlabs;
     munmap(S, kSlabBytes);
     return;
@@ -149,9 +170,7 @@ void ReleaseSlab(TSlab* S) {
   // The head must stay readable: only the pages after it are given back.
   static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
   madvise(reinterpret_cast<char*>(S) + page, kSlabBytes - page, MADV_FREE);
-  S->Next = gCached;
-  gCached = S;
-  ++gCachedCount;
+  Push(gCached, gCachedCount, S);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // from 2 MB slabs instead: one block costs no header, a fresh slab is faulted
 // in as one large page where the system allows it, and freeing is a push on
 // the slab's own free list. A slab whose objects are all gone stays as its
-// size's spare; further empty slabs give their pages back to the system
-// lazily and wait for any size, up to a cap beyond which they are unmapped.
+// size's spare; further empty slabs wait for any size, the first few with
+// their pages in place, the next ones giving their pages back to the system
+// lazily, up to a cap beyond which they are unmapped.
 //
 // Classes opt in with PYX_POOLED_ALLOCATION; derived classes of another size
 // land in another size class, sizes above the largest class go to the general
