@@ -26,6 +26,8 @@ TVuXTreeItems::TVuXTreeItems(TCustomVuXTree* AOwner, TVuXTreeItemClass ItemClass
 TVuXTreeItems::~TVuXTreeItems() {
   // The tree is being destroyed: its lock is taken and never released.
   if (FOwner) FOwner->FUpdateCount++;
+  // Nobody watching: the lists go whole, as in a clear.
+  if (FOwner && !FOwner->ItemDeletionsWatched()) DropAllItems();
   // A deletion handler that fails here cannot be reported: the rest of the
   // items go without the event rather than leak.
   for (;;) {

@@ -275,6 +275,22 @@ TEST(TreeClear, DroppingTheListsWholeEndsLikeDeletingOneByOne) {
   }
 }
 
+// A tree destroyed with its items returns every item's memory, watched or not.
+TEST(TreeClear, DestroyingTheTreeReturnsEveryItem) {
+  for (bool watched : {false, true}) {
+    const std::size_t pooled = PyxPoolLiveObjects();
+    int deleted = 0;
+    {
+      TVuXTree tree(nullptr);
+      if (watched) tree.OnItemDeletion = [&](TObject*, TVuXTreeItem*) { ++deleted; };
+      TVuXTreeItem* a = tree.Items()->Add(nullptr, "a");
+      for (int i = 0; i < 50; ++i) tree.Items()->AddChild(i % 2 ? a : nullptr, "x");
+    }
+    EXPECT_EQ(PyxPoolLiveObjects(), pooled) << (watched ? "watched" : "dropped whole");
+    EXPECT_EQ(deleted, watched ? 51 : 0);
+  }
+}
+
 TEST_F(TreeTest, PathSelectionFindsTheFirstBranchThatHasThePath) {
   TVuXTreeItem* a1 = Add(nullptr, "A");
   Add(a1, "X");
