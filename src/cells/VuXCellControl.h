@@ -5,9 +5,10 @@
 #include "platform/core/Object.h"
 
 class TVuXCellControl : public TPersistent {
+  VU_CLASS(TVuXCellControl)
  public:
   // A new control of this control's class with default settings.
-  virtual TVuXCellControl* CreateSame() const = 0;
+  virtual TVuXCellControl* CreateSame() const { return new TVuXCellControl; }
   TObject* Owner() const { return FOwner; }
   void SetOwner(TObject* Value) { FOwner = Value; }
 
@@ -17,3 +18,8 @@ class TVuXCellControl : public TPersistent {
  private:
   TObject* FOwner = nullptr;
 };
+
+// A control for a class name a stream recorded: a registered control class
+// of that name, else a plain TVuXCellControl (a stream may name controls
+// this program does not have).
+TVuXCellControl* CreateCellControlByName(const String& ClassName);
