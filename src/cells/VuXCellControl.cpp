@@ -4,6 +4,10 @@
 
 VU_IMPLEMENT_CLASS(TVuXCellControl, TPersistent, b) { (void)b; }
 
+void TVuXCellControl::Assign(TPersistent* Source) {
+  if (!dynamic_cast<TVuXCellControl*>(Source)) TPersistent::Assign(Source);
+}
+
 TVuXCellControl* CreateCellControlByName(const String& ClassName) {
   const TClassInfo* info = FindClassInfo(ClassName);
   if (info && info->InheritsFrom(TVuXCellControl::StaticClassInfo()) && info->CanCreate()) {

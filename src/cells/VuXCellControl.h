@@ -9,6 +9,9 @@ class TVuXCellControl : public TPersistent {
  public:
   // A new control of this control's class with default settings.
   virtual TVuXCellControl* CreateSame() const { return new TVuXCellControl; }
+  // The base control has no settings of its own: any control can be copied
+  // into it. Descendants copy theirs.
+  void Assign(TPersistent* Source) override;
   TObject* Owner() const { return FOwner; }
   void SetOwner(TObject* Value) { FOwner = Value; }
 
