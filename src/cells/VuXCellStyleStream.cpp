@@ -5,6 +5,7 @@
 #include "cells/StreamRecords.h"
 #include "cells/VuXCellControl.h"
 #include "cells/VuXCellStyle.h"
+#include "header/HeaderTypes.h"
 #include "platform/core/ComponentStreaming.h"
 #include "tree/VuXTree.h"
 
@@ -35,19 +36,6 @@ enum : int {
 
 TVuXTreeItem* ItemOf(TPersistent* Owner) { return dynamic_cast<TVuXTreeItem*>(Owner); }
 
-// Restores a flag on every path.
-class TFlagGuard {
- public:
-  TFlagGuard(bool& Flag, bool Value) : FFlag(Flag), FSaved(std::exchange(Flag, Value)) {}
-  ~TFlagGuard() { FFlag = FSaved; }
-  TFlagGuard(const TFlagGuard&) = delete;
-  TFlagGuard& operator=(const TFlagGuard&) = delete;
-
- private:
-  bool& FFlag;
-  bool FSaved;
-};
-
 template <typename E>
 E EnumFrom(Byte Value, E Last) {
   return Value <= Byte(Last) ? E(Value) : E(0);
@@ -75,7 +63,7 @@ void TVuXCellStyle::LoadFromStream(TStream& Stream) {
     if (tree && tree->OnCellStyleLoad) tree->TriggerCellStyleLoadEvent(item, Stream, this);
     return;
   }
-  TFlagGuard updating(FIsUpdating, true);
+  TScopedFlag updating(FIsUpdating);
   // The font's change notice would relayout the tree for every style read.
   TNotifyEvent fontChange = std::exchange(FFont->OnChange, nullptr);
   struct TRestore {

@@ -38,7 +38,8 @@ void TVuXTreeItem::WriteData(TStream& Stream) {
 
 void TVuXTreeItem::WriteRecord(TStream& Stream) const {
   TItemRecord r;
-  Cardinal flags = FBoolData;
+  // The focus belongs to the tree as it is now, not to the saved items.
+  Cardinal flags = FBoolData & ~Cardinal(ibFocused);
   if (const TVuXTreeItemStaticDataEx* ex = FStaticDataEx) {
     Byte state = Byte(ex->FState.Bits()) & ~StateExpanded;
     if (Expanded()) state |= StateExpanded;
@@ -127,11 +128,10 @@ void TVuXTreeItem::ApplyRecord(const TItemRecord& r, Cardinal BoolData1Mask, boo
   if (state & StateExpanded) boolData |= ibExpanded;
   SetStreamBoolData(boolData);
   FComplexHeight = (r.GetUInt32(irHeight) << 16) | (FComplexHeight & 0xFFFF);
-  if (Overlays) {
-    const Cardinal overlays = r.GetUInt32(irOverlays);
-    ex->FImages[TVuXTreeItemStaticDataEx::isOverlayIndex] = Integer(overlays & 0xFFFF);
-    ex->FImages[TVuXTreeItemStaticDataEx::isOverlayIndex2] = Integer(overlays >> 16);
-  }
+  const Cardinal overlays = Overlays ? r.GetUInt32(irOverlays) : 0xFFFFFFFF;
+  ex->FImages[TVuXTreeItemStaticDataEx::isOverlayIndex] =
+      Overlays ? Integer(overlays & 0xFFFF) : -1;
+  ex->FImages[TVuXTreeItemStaticDataEx::isOverlayIndex2] = Overlays ? Integer(overlays >> 16) : -1;
 }
 
 void TVuXTreeItem::SetStreamBoolData(Cardinal Value) {

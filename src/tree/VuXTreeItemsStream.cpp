@@ -40,28 +40,13 @@ class TRightAlignedViewOff {
   bool FSaved;
 };
 
-// Takes the focus away for a scope (a focused item's record would carry the
-// focus) and gives it back afterwards.
-class TFocusAside {
- public:
-  explicit TFocusAside(TCustomVuXTree* Tree) : FTree(Tree), FFocused(Tree ? Tree->ItemFocused() : nullptr) {
-    if (FFocused) FTree->DoSetFocused(nullptr, true, false);
-  }
-  ~TFocusAside() noexcept(false) {
-    if (FFocused) EndOfScope([this] { FTree->DoSetFocused(FFocused, true, false); });
-  }
-  TFocusAside(const TFocusAside&) = delete;
-  TFocusAside& operator=(const TFocusAside&) = delete;
-
- private:
-  TCustomVuXTree* FTree;
-  TVuXTreeItem* FFocused;
-};
 }  // namespace
 
 void TVuXTreeItems::SaveItems(TStream& Stream) {
+  // The focus is left alone (the records leave its flag out): moving it
+  // away and back would fire focus events and could change the selection or
+  // expand the focused item just for saving.
   TVuXTreeLock lock(FOwner);
-  TFocusAside focus(FOwner);
   FRoot->WriteData(Stream);
 }
 

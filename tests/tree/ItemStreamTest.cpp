@@ -173,6 +173,24 @@ TEST_F(ItemStreamTest, ATreeReadsBackAsItWasSaved) {
   EXPECT_EQ(Loaded[QStringLiteral("Beta")], 1);
 }
 
+TEST_F(ItemStreamTest, SavingLeavesFocusSelectionAndExpansionAlone) {
+  const QByteArray unfocused = SavedBytes(Items());
+  A->Collapse(false);
+  Tree.SetAutoExpand(true);
+  Tree.SetMultiSelect(false);
+  Tree.SetItemFocused(A);
+  A->Collapse(false);
+  int focusEvents = 0;
+  Tree.OnItemFocused = [&](TObject*) { ++focusEvents; };
+  SavedBytes(Items());
+  EXPECT_EQ(focusEvents, 0);
+  EXPECT_EQ(Tree.ItemFocused(), A);
+  EXPECT_TRUE(A->Selected());
+  EXPECT_FALSE(A->Expanded());
+  A->Expand(false);
+  EXPECT_EQ(SavedBytes(Items()), unfocused);  // no focus flag in the records
+}
+
 TEST_F(ItemStreamTest, AStyleSwitchedOffIsNotWritten) {
   TVuXTreeCell* cell = B->Cells()->Cell(2);
   const QByteArray with = SavedBytes(Items());
