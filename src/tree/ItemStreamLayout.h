@@ -3,6 +3,7 @@
 // current reader and writer and the reader of older layouts.
 
 #include "cells/StreamRecords.h"
+#include "tree/TreeTypes.h"
 
 namespace item_stream {
 // The version every writer writes; -15 and below read as the current layout.
@@ -36,4 +37,12 @@ constexpr Cardinal BoolDataMask = 0x0418E100;
 // against them can never promise more blocks than the bytes left can hold.
 constexpr int MinItemBlockSize = 12;
 constexpr int MinCellBlockSize = 16;
+
+// Check-box bytes out of range are damage and read as the defaults.
+inline TCheckBoxState CheckBoxStateFrom(Byte Value) {
+  return Value <= cbGrayed ? TCheckBoxState(Value) : cbUnchecked;
+}
+inline TVuCheckBoxType CheckBoxTypeFrom(Byte Value) {
+  return Value <= ectRadioButton ? TVuCheckBoxType(Value) : ectCheckBox;
+}
 }  // namespace item_stream

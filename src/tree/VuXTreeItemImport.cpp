@@ -72,12 +72,6 @@ Integer ReadOldStyle(TStream& Stream, TVuXCellStyle& Style) {
   return r.GetInt32(32);
 }
 
-TCheckBoxState OldCheckBoxState(Byte Value) {
-  return Value <= cbGrayed ? TCheckBoxState(Value) : cbUnchecked;
-}
-TVuCheckBoxType OldCheckBoxType(Byte Value) {
-  return Value <= ectRadioButton ? TVuCheckBoxType(Value) : ectCheckBox;
-}
 }  // namespace
 
 void TVuXTreeItem::ImportFromOldTree(TStream& Stream, int Ver) { ImportBlock(Stream, Ver, 0); }
@@ -122,9 +116,9 @@ void TVuXTreeItem::ImportBlock(TStream& Stream, int Ver, int Depth) {
       ex->SetBool(OldSecondBit, r.GetByte(29) != 0);
     }
     ex->SetBool(TEx::bdCheckBoxEnabled, r.GetByte(l.CheckBoxEnabled) != 0);
-    ex->FCheckBoxState = OldCheckBoxState(r.GetByte(l.CheckBoxEnabled + 1));
+    ex->FCheckBoxState = CheckBoxStateFrom(r.GetByte(l.CheckBoxEnabled + 1));
     ex->SetBool(TEx::bdShowCheckBox, r.GetByte(l.CheckBoxEnabled + 2) != 0);
-    ex->FCheckBoxType = OldCheckBoxType(r.GetByte(l.CheckBoxEnabled + 3));
+    ex->FCheckBoxType = CheckBoxTypeFrom(r.GetByte(l.CheckBoxEnabled + 3));
     if (l.ImageIndex2 >= 0) {
       ex->FImages[TEx::isImageIndex2] = r.GetInt32(l.ImageIndex2);
       ex->FImages[TEx::isStImageIndex2] = r.GetInt32(l.ImageIndex2 + 4);

@@ -10,14 +10,6 @@
 
 using namespace item_stream;
 
-namespace {
-TCheckBoxState CheckBoxStateFrom(Byte Value) {
-  return Value <= cbGrayed ? TCheckBoxState(Value) : cbUnchecked;
-}
-TVuCheckBoxType CheckBoxTypeFrom(Byte Value) {
-  return Value <= ectRadioButton ? TVuCheckBoxType(Value) : ectCheckBox;
-}
-}  // namespace
 
 // --- Writing ---------------------------------------------------------------------------------------
 
