@@ -302,6 +302,10 @@ class TVuXTreeItem : public TPersistent {
   void ApplyRecord(const TStreamRecord<128>& Record, Cardinal BoolData1Mask, bool Overlays);
   void WriteStreamCells(TStream& Stream) const;
   void ReadStreamCells(TStream& Stream, int Version);
+  // Takes cell blocks that only say what an untouched row says into the
+  // row's shape, so that loading a large tree makes no rows. False (the
+  // stream left anywhere) when a cell needs a made row.
+  bool ReadUntouchedCells(TStream& Stream, int Count, int Version);
   // Replaces the flags a stream sets (the root keeps expanded and enabled),
   // keeping the tree's hidden and variable-height counts in step; IsHTML
   // goes through its property.

@@ -8,6 +8,8 @@
 #include "tree/VuXTree.h"
 #include "tree/VuXTreeItem.h"
 
+#include <algorithm>
+
 using namespace item_stream;
 
 
@@ -142,6 +144,11 @@ void TVuXTreeItem::ReadStreamCells(TStream& Stream, int Version) {
   const Integer count = Stream.ReadInt32();
   if (count <= 0) return;
   Stream.CheckAvailable(count, MinCellBlockSize);
+  if (!FCells && FStaticData && FOwner && FOwner->VirtualityLevel() == vlNone) {
+    const Int64 start = Stream.Position();
+    if (ReadUntouchedCells(Stream, count, Version)) return;
+    Stream.SetPosition(start);
+  }
   TVuXTreeCellRow* cells = Cells();
   const int main = FOwner ? FOwner->MainTreeColumn() : 0;
   for (int k = 0; k < count; ++k) {
@@ -151,6 +158,45 @@ void TVuXTreeItem::ReadStreamCells(TStream& Stream, int Version) {
     if (k == main && !FStaticData->FText.isEmpty() && cell->StoredText().isEmpty())
       cell->SetStoredText(FStaticData->FText);
   }
+}
+
+bool TVuXTreeItem::ReadUntouchedCells(TStream& Stream, int Count, int Version) {
+  const int main = FOwner->MainTreeColumn();
+  const String& mainText = FStaticData->FText;
+  int textCell = -1;
+  for (int k = 0; k < Count; ++k) {
+    if (Stream.ReadInt32() < 0) return false;
+    Stream.Seek(-4, soCurrent);
+    String text = Stream.ReadCountedString();
+    const Integer rows = Stream.ReadInt32();
+    const Integer columns = Stream.ReadInt32();
+    const Byte role = Stream.ReadByte();
+    const Byte userText = Stream.ReadByte();
+    const Byte checkBox = Stream.ReadByte();
+    const Byte ownStyle = Stream.ReadByte();
+    if (rows != 1 || columns != 1 || role != jcrSingle || userText || checkBox || ownStyle) return false;
+    if (Version < -16) {
+      if (Stream.ReadByte() != 0) return false;  // a picture
+    } else {
+      Stream.CheckAvailable(4);
+      Stream.Seek(4, soCurrent);
+    }
+    if (Version < -15 && Stream.ReadInt32() != 0) return false;  // a tag
+    if (k == main && text.isEmpty()) text = mainText;
+    if (text.isEmpty()) continue;
+    // The shape holds one text, the item's own.
+    if (text != mainText || textCell >= 0) return false;
+    textCell = k;
+  }
+  // A cell beyond the blocks that mirrors the text keeps doing so, unless
+  // another cell now holds it too.
+  if (FShapeTextCell >= Count && FShapeTextCell < FShapeCells) {
+    if (textCell >= 0) return false;
+    textCell = FShapeTextCell;
+  }
+  FShapeCells = std::max(FShapeCells, Count);
+  FShapeTextCell = textCell;
+  return true;
 }
 
 void TVuXTreeItem::ReadStreamChildren(TStream& Stream, int Depth) {

@@ -61,6 +61,29 @@ TEST_F(TreeTest, SavingOneItemGivesTheDocumentedBytes) {
   EXPECT_EQ(SavedBytes(Items()).toHex(' '), expected.Bytes().toHex(' '));
 }
 
+TEST_F(TreeTest, UntouchedRowsStayUnmadeThroughSaveAndLoad) {
+  for (int i = 0; i < 3; ++i) Tree.HeaderSections()->AddSection();
+  Add(nullptr, "plain");
+  Add(nullptr, "other")->Cells()->Cell(2)->SetText("x");
+  TVuXTreeItem* same = Add(nullptr, "same");
+  same->Cells()->Cell(1)->SetStoredText("same");  // a second cell with the item's text
+  same->Cells()->Cell(0)->SetStoredText(String());
+  const QByteArray saved = SavedBytes(Items());
+  LoadBytes(Items(), saved);
+  TVuXTreeItem* plain = Items().Item(0);
+  EXPECT_FALSE(plain->HasCellRow());
+  EXPECT_EQ(plain->CellCount(), 3);
+  EXPECT_EQ(plain->CellText(0), "plain");
+  EXPECT_EQ(plain->CellText(1), String());
+  EXPECT_TRUE(Items().Item(1)->HasCellRow());
+  EXPECT_EQ(Items().Item(1)->CellText(2), "x");
+  // The main cell takes the main text back when it was stored empty: two
+  // cells hold it then, which only a made row can.
+  EXPECT_TRUE(Items().Item(2)->HasCellRow());
+  EXPECT_EQ(Items().Item(2)->CellText(0), "same");
+  EXPECT_EQ(Items().Item(2)->CellText(1), "same");
+}
+
 // Everything a saved tree carries, as text, for comparing two trees.
 String Describe(TCustomVuXTree& Tree) {
   QStringList out;
