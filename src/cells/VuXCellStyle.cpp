@@ -129,20 +129,23 @@ void TVuXCellStyle::SetParentColors(bool Value) {
 
 void TVuXCellStyle::SetControl(TVuXCellControl* Value) {
   if (FControl.get() == Value) return;
+  AdoptControl(Value);
+  if (!FIsUpdating) Update();
+  Changed();
+}
+
+void TVuXCellStyle::AdoptControl(TVuXCellControl* Value) {
   // The style always owns its control, in virtual mode too: dropping the old
   // one without freeing it would leak it.
   FControl.reset(Value);
-  if (Value) {
-    Value->SetOwner(this);
-    TVuXTreeItem* item = AsItem(FItem);
-    TCustomVuXTree* tree = item ? item->Owner() : nullptr;
-    if (tree && !InVirtualMode(tree)) {
-      Value->OnClick = [tree](TObject* Sender) { tree->TriggerCtlClick(Sender); };
-      Value->OnDblClick = [tree](TObject* Sender) { tree->TriggerCtlDblClick(Sender); };
-    }
+  if (!Value) return;
+  Value->SetOwner(this);
+  TVuXTreeItem* item = AsItem(FItem);
+  TCustomVuXTree* tree = item ? item->Owner() : nullptr;
+  if (tree && !InVirtualMode(tree)) {
+    Value->OnClick = [tree](TObject* Sender) { tree->TriggerCtlClick(Sender); };
+    Value->OnDblClick = [tree](TObject* Sender) { tree->TriggerCtlDblClick(Sender); };
   }
-  if (!FIsUpdating) Update();
-  Changed();
 }
 
 void TVuXCellStyle::SetCellBackGroundColor(TColor Value) {

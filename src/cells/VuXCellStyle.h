@@ -9,6 +9,8 @@
 #include "platform/graphics/Font.h"
 #include "tree/TreeTypes.h"
 
+class TStream;
+
 #include <memory>
 
 class TVuXCustomTreeCell;
@@ -137,7 +139,20 @@ class TVuXCellStyle : public TVuXCellStyleRead {
   void SetItalic(bool Value) { SetStateBit(stsItalic, fsItalic, Value); }
   void SetStrikeOut(bool Value) { SetStateBit(stsStrikeOut, fsStrikeOut, Value); }
 
+  // The style's block in the item stream. With an OnCellStyleSave handler on
+  // the item's tree the handler writes the block's content instead. Reading
+  // fires no OnChange and no repaint.
+  void WriteToStream(TStream& Stream);
+  void LoadFromStream(TStream& Stream);
+
  private:
+  // Takes Value as the style's control and connects its clicks to the tree;
+  // fires nothing.
+  void AdoptControl(TVuXCellControl* Value);
+  void WriteRecord(TStream& Stream) const;
+  void ReadRecord(TStream& Stream);
+  void WriteControl(TStream& Stream);
+  void ReadControl(TStream& Stream);
   void SetStateBit(TVuSTIState Bit, TFontStyle FontStyle, bool Value);
   // Writers of the colours and flags that only matter for text cells.
   void TextLookChanged();

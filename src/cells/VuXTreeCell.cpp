@@ -1,6 +1,7 @@
 #include "cells/VuXTreeCell.h"
 
 #include "cells/VuXCellStyle.h"
+#include "platform/graphics/Bitmap.h"
 #include "tree/VuXTree.h"
 
 TVuXCustomTreeCell::TVuXCustomTreeCell(TVuXTreeItem* AOwner) : TVuXBaseCell(AOwner) {}
@@ -74,6 +75,7 @@ void TVuXCustomTreeCell::SetText(const String& Value) {
 void TVuXCustomTreeCell::SetPicture(TBitmap* Value) {
   if (FPicture == Value) return;
   FPicture = Value;
+  if (FOwnPicture && FOwnPicture.get() != Value) FOwnPicture.reset();
   TCustomVuXTree* tree = Tree();
   if (tree && !tree->IsUpdating() && tree->VirtualityLevel() == vlNone &&
       tree->SectionDrawsPicture(GetIndex()))
@@ -210,13 +212,15 @@ void TVuXCustomTreeCell::Join(int ARowCount, int AColumnCount) {
   ARowCount = std::max(ARowCount, 1);
   AColumnCount = std::max(AColumnCount, 1);
   if (c < 0 || r < 0) return;
-  if (c + AColumnCount > std::max(tree->SectionCount(), 1)) return;
-  if (r + ARowCount > tree->Items()->Count()) return;
+  // Compared as differences: counts read from a stream may be near the
+  // integer limit.
+  if (AColumnCount > std::max(tree->SectionCount(), 1) - c) return;
+  if (ARowCount > tree->Items()->Count() - r) return;
   // An area may neither include nor directly precede the last fixed row or column.
   const int fixedRow = tree->FixedTopRowNum() - 1;
   const int fixedCol = tree->FixedColNum() - 1;
-  if (fixedRow >= r && fixedRow <= r + ARowCount) return;
-  if (fixedCol >= c && fixedCol <= c + AColumnCount) return;
+  if (fixedRow >= r && fixedRow - r <= ARowCount) return;
+  if (fixedCol >= c && fixedCol - c <= AColumnCount) return;
   {
     TVuXTreeLock lock(tree);
     for (int row = r; row < r + ARowCount; ++row) {
@@ -263,7 +267,16 @@ void TVuXCustomTreeCell::Assign(TVuXCustomTreeCell* Source) {
     if (!FOwnStyle) FOwnStyle = new TVuXCellStyle;
     FOwnStyle->Assign(Source->FOwnStyle);
   }
-  FPicture = Source->FPicture;
+  if (Source->FOwnPicture && Source->FPicture == Source->FOwnPicture.get()) {
+    // The source's own picture goes with the source: the copy gets its own.
+    auto copy = std::make_unique<TBitmap>();
+    copy->Assign(Source->FOwnPicture.get());
+    FOwnPicture = std::move(copy);
+    FPicture = FOwnPicture.get();
+  } else {
+    FPicture = Source->FPicture;
+    FOwnPicture.reset();
+  }
   FTag = Source->FTag;
   FData = Source->FData;
   FObject = Source->FObject;

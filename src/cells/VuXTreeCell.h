@@ -5,11 +5,14 @@
 
 #include "cells/VuXBaseCell.h"
 
+#include <memory>
+
 class TVuXTreeItem;
 class TVuXCellStyle;
 class TCustomVuXTree;
 class TBitmap;
 class TVuXCellControl;
+class TStream;
 
 VU_DECLARE_EXCEPTION(EStyleNotAssigned, Exception)
 
@@ -72,6 +75,11 @@ class TVuXCustomTreeCell : public TVuXBaseCell {
   void SetTextTooLarge(bool Value) { FTextTooLarge = Value; }
   bool HTMLControlsVisible() const { return FHTMLControlsVisible; }
   void SetHTMLControlsVisible(bool Value) { FHTMLControlsVisible = Value; }
+  // The cell's block in the item stream; Version is the item block's.
+  void WriteCell(TStream& Stream);
+  void ReadCell(TStream& Stream, int Version);
+  // The block an untouched cell with this stored text writes.
+  static void WriteDefaultCell(TStream& Stream, const String& Text);
   // Drops the style a virtual-mode handler supplied.
   void FreeVirtStyle();
   // Sets the selected state alone: no list, no event, no repaint.
@@ -82,6 +90,9 @@ class TVuXCustomTreeCell : public TVuXBaseCell {
 
  protected:
   TBitmap* FPicture = nullptr;
+  // A picture the cell read from a stream when it had none: the cell owns
+  // it for as long as it is the cell's Picture.
+  std::unique_ptr<TBitmap> FOwnPicture;
   TRect FCellRect;
   Integer FTag = 0;
   bool FUserText = false;

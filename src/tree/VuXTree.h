@@ -34,6 +34,12 @@ using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTr
 class TVuXCellStyle;
 using TVuXStyleNeededEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
                                                 int SectionIndex, TVuXCellStyle* Style)>;
+class TStream;
+// Application data of an item (Sender = the tree) or of a cell style
+// (Sender = the style's item) in the item stream.
+using TVuXItemSaveEvent = std::function<void(TObject* Sender, TStream& Stream, TVuXTreeItem* Item)>;
+using TVuXCellStyleSaveEvent =
+    std::function<void(TObject* Sender, TStream& Stream, TVuXCellStyle* Style)>;
 using TVuXTextNeededEvent =
     std::function<void(TObject* Sender, TVuXTreeItem* Item, int SectionIndex, String& Text)>;
 
@@ -242,6 +248,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TNotifyEvent OnCtlDblClick;
   TVuXHeaderColumnMoveEvent OnHeaderColumnMove;
   TColumnNotifyEvent OnHeaderColumnResize;
+  TVuXItemSaveEvent OnItemSave;
+  TVuXItemSaveEvent OnItemLoad;
+  TVuXCellStyleSaveEvent OnCellStyleSave;
+  TVuXCellStyleSaveEvent OnCellStyleLoad;
 
   // --- Trigger operations (do nothing without a handler) ---------------------------------------
   // True when something may watch items or cells go one at a time: a handler
@@ -271,6 +281,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   virtual void TriggerVirtualStyleNeeded(TVuXTreeItem* Item, int SectionIndex, TVuXCellStyle* Style);
   virtual void TriggerCtlClick(TObject* Sender);
   virtual void TriggerCtlDblClick(TObject* Sender);
+  virtual void TriggerItemSaveEvent(TStream& Stream, TVuXTreeItem* Item);
+  virtual void TriggerItemLoadEvent(TStream& Stream, TVuXTreeItem* Item);
+  virtual void TriggerCellStyleSaveEvent(TVuXTreeItem* Item, TStream& Stream, TVuXCellStyle* Style);
+  virtual void TriggerCellStyleLoadEvent(TVuXTreeItem* Item, TStream& Stream, TVuXCellStyle* Style);
 
   // The tree-level cell style, the end of every style cascade.
   TVuXCellStyle* Style() const { return FCellStyle.get(); }

@@ -23,6 +23,9 @@ class TVuXCustomTreeCell;
 class TVuXCellStyle;
 class TPyxHTMLData;
 class TControl;
+class TStream;
+template <int Size>
+class TStreamRecord;
 
 class TVuXTreeItem : public TPersistent {
  public:
@@ -235,6 +238,18 @@ class TVuXTreeItem : public TPersistent {
   }
 
  public:
+  // --- Item stream -----------------------------------------------------------------------------
+  // The item's block: its record, cells, own style, the tree's OnItemSave
+  // data and its children, recursively.
+  virtual void WriteData(TStream& Stream);
+  // Reads a block WriteData wrote (or an older layout) into this item and
+  // adds the children it holds. Damage raises EReadError.
+  virtual void ReadData(TStream& Stream);
+  // The older layouts; Ver is the block's first Int32, already read.
+  void ImportFromOldTree(TStream& Stream, int Ver);
+  // Children nest no deeper than this in a stream that is read.
+  static constexpr int MaxStreamDepth = 1000;
+
   // Descendant item classes supply their own cell classes.
   virtual TVuXTreeCell* CreateCell();
   virtual TVuXTreeCellRow* CreateCellRow();
@@ -277,6 +292,24 @@ class TVuXTreeItem : public TPersistent {
   int VarHeightWeight() const;
   void SetHeightFlags(Cardinal NewBoolData);
   void AssignFrom(TVuXTreeItem* Source);
+  // The stream readers with the nesting depth of the block being read.
+  void ReadBlock(TStream& Stream, int Depth);
+  void ImportBlock(TStream& Stream, int Ver, int Depth);
+  void ReadStreamChildren(TStream& Stream, int Depth);
+  void WriteRecord(TStream& Stream) const;
+  // Applies a record of the current layout (also that of versions -11 to
+  // -14, with their own flag mask and without overlays before -13).
+  void ApplyRecord(const TStreamRecord<128>& Record, Cardinal BoolData1Mask, bool Overlays);
+  void WriteStreamCells(TStream& Stream) const;
+  void ReadStreamCells(TStream& Stream, int Version);
+  // Takes cell blocks that only say what an untouched row says into the
+  // row's shape, so that loading a large tree makes no rows. False (the
+  // stream left anywhere) when a cell needs a made row.
+  bool ReadUntouchedCells(TStream& Stream, int Count, int Version);
+  // Replaces the flags a stream sets (the root keeps expanded and enabled),
+  // keeping the tree's hidden and variable-height counts in step; IsHTML
+  // goes through its property.
+  void SetStreamBoolData(Cardinal Value);
 
   // What only some items use (virtual-mode style, rendered HTML, the object
   // and interface slots, the text rectangle), kept aside so that a plain item

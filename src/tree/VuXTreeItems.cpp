@@ -501,7 +501,9 @@ void TVuXTreeItems::RestoreJoins() {
       // Only masters not yet linked to slaves, as a reader leaves them.
       if (cell->JointCellRole() != jcrMaster || cell->JointCellMaster() != cell) continue;
       const int rows = cell->JointRowCount(), columns = cell->JointColumnCount();
-      if (items >= row + rows && cells->Count() >= col + columns) cell->Join(rows, columns);
+      // Compared as differences: counts read from a stream may be near the
+      // integer limit.
+      if (rows <= items - row && columns <= cells->Count() - col) cell->Join(rows, columns);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include "tree/VuXTreeItem.h"
 
 class TStrings;
+class TStream;
+class TFiler;
 
 // Callbacks of the walks; ContinueIterate starts true and a callback ends the
 // walk by clearing it.
@@ -16,6 +18,7 @@ using TVuXLookupCompareProc = std::function<bool(TVuXTreeItem* Item, Pointer Sea
 using TVuXLookupCompareMethod = TVuXLookupCompareProc;
 
 class TVuXTreeItems : public TPersistent {
+  VU_CLASS(TVuXTreeItems)
  public:
   explicit TVuXTreeItems(TCustomVuXTree* AOwner);
   TVuXTreeItems(TCustomVuXTree* AOwner, TVuXTreeItemClass ItemClass);
@@ -66,6 +69,18 @@ class TVuXTreeItems : public TPersistent {
   void Assign(TPersistent* Source) override;
   void SetItem(int Index, TVuXTreeItem* Value);
 
+  // --- Item stream and files -------------------------------------------------------------
+  // The whole tree as one stream of item blocks, the root's first. Loading
+  // replaces every item. When the stream is damaged the read error passes
+  // on; the items read so far stay, joined and consistent, and the tree is
+  // left unlocked with its settings as they were.
+  void SaveToStream(TStream& Stream) { SaveItems(Stream); }
+  void LoadFromStream(TStream& Stream) { LoadItems(Stream); }
+  // Saving writes a temporary file and renames it over FileName, so a
+  // failure leaves the old file as it was.
+  void SaveToFile(const String& FileName);
+  void LoadFromFile(const String& FileName);
+
   // --- Walks ------------------------------------------------------------------------------
   // Hidden items (with FilteredVisibility) are skipped with their branch when
   // VisibleOnly; children are walked when CheckCollapsed or the item is expanded.
@@ -112,6 +127,10 @@ class TVuXTreeItems : public TPersistent {
 
  protected:
   virtual TVuXTreeItem* CreateItem(TCustomVuXTree* Tree);
+  virtual void SaveItems(TStream& Stream);
+  virtual void LoadItems(TStream& Stream);
+  // A stored form keeps the items as the binary property "Data".
+  void DefineProperties(TFiler* Filer) override;
 
  private:
   friend class TVuXTreeItem;

@@ -26,6 +26,8 @@ VU_IMPLEMENT_CLASS(TCustomVuXTree, TVuTreeAncestor, b) {
   b.Bool("OwnerDrawByColumn", &T::OwnerDrawByColumn, &T::SetOwnerDrawByColumn, 1);
   b.Bool("RightAlignedView", &T::RightAlignedView, &T::SetRightAlignedView, 0);
   b.Bool("VertScrollTracking", &T::VertScrollTracking, &T::SetVertScrollTracking, 0);
+  // Last: the items' cells follow the columns read before them.
+  b.Obj("Items", TVuXTreeItems::StaticClassInfo(), &T::Items, &T::SetItems);
 }
 
 VU_IMPLEMENT_CLASS(TVuXTree, TCustomVuXTree, b) { (void)b; }

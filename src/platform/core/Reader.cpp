@@ -47,6 +47,15 @@ void TReader::ReadRootComponent(TComponent* Root) {
   FinishLoading(false);
 }
 
+void TReader::ReadRootObject(TPersistent* Instance) {
+  ReadSignature();
+  {
+    TNestLevel level(*this);
+    ReadProperties(Instance);
+  }
+  FFixups.clear();
+}
+
 void TReader::ReadSignature() {
   Byte signature[sizeof(component_stream::Signature)];
   Need(sizeof(signature));

@@ -27,6 +27,9 @@ class TReader : public TFiler {
   // csReading) until the whole record is read; then each, root first, gets
   // Loaded() — on failure too, before the error passes on.
   void ReadRootComponent(TComponent* Root);
+  // Reads what WriteRootObject stored into an existing object. References
+  // have no root to be found under and stay nil.
+  void ReadRootObject(TPersistent* Instance);
 
   // The kind of the next value without reading it.
   TValueKind NextValue();

@@ -17,6 +17,13 @@ void TWriter::WriteRootComponent(TComponent* Root) {
   WriteComponent(Root);
 }
 
+void TWriter::WriteRootObject(TPersistent* Instance) {
+  FStream.WriteBuffer(component_stream::Signature, sizeof(component_stream::Signature));
+  FStream.WriteWord(component_stream::FormatVersion);
+  TNestLevel level(*this);
+  WriteProperties(Instance);
+}
+
 void TWriter::WriteComponent(TComponent* Component) {
   TNestLevel level(*this);
   Component->SetComponentStateFlag(csWriting, true);

@@ -16,6 +16,9 @@ class TWriter : public TFiler {
 
   // The signature, the format version and Root's record.
   void WriteRootComponent(TComponent* Root);
+  // The signature, the format version and the property list of an object
+  // that is not a component (an object embedded in another stream).
+  void WriteRootObject(TPersistent* Instance);
 
   // Single values, for DefineProperty writers: each call stores one value.
   void WriteInteger(Int64 Value);  // in the smallest width that holds it

@@ -310,3 +310,32 @@ TEST_F(ComponentStream, LoadedRunsOnceForEachComponentInReadingOrderAfterTheWhol
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComponentStream, AnObjectTravelsAsItsPropertyListAlone) {
+  TStreamPen source;
+  source.SetWidth(7);
+  source.SetTone(stHigh);
+  TMemoryStream stored;
+  WriteObjectToStream(stored, &source);
+  stored.WriteInt32(42);  // whatever follows in the surrounding format
+  stored.SetPosition(0);
+  TStreamPen target;
+  ReadObjectFromStream(stored, &target);
+  EXPECT_EQ(target.Width(), 7);
+  EXPECT_EQ(target.Tone(), stHigh);
+  EXPECT_EQ(stored.ReadInt32(), 42);
+
+  // Into an object that lacks the properties: refused, unless the caller
+  // lets the reader pass them over.
+  class TBare : public TPersistent {};
+  stored.SetPosition(0);
+  TBare bare;
+  EXPECT_THROW(ReadObjectFromStream(stored, &bare), EReadError);
+  stored.SetPosition(0);
+  ReadObjectFromStream(stored, &bare, [](const String&, bool& Skip) { Skip = true; });
+  EXPECT_EQ(stored.ReadInt32(), 42);
+}
+
+}  // namespace
