@@ -5,27 +5,13 @@
 #include "platform/core/Streams.h"
 #include "tree/VuXTree.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kItems = 100000;
 
-// The header measures with fonts: a tree needs the application object.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_item_stream";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = nullptr;
-  if (!app) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(argc, argv);
-  }
-}
-
 void Fill(TVuXTree& Tree) {
-  EnsureApplication();
   for (int i = 0; i < 3; ++i) Tree.HeaderSections()->AddSection();
   TVuXTreeLock lock(&Tree);
   TVuXTreeItem* parent = nullptr;
@@ -36,7 +22,6 @@ void Fill(TVuXTree& Tree) {
 }
 
 void BM_SaveItems100k(benchmark::State& State) {
-  EnsureApplication();
   TVuXTree tree(nullptr);
   Fill(tree);
   Int64 bytes = 0;
@@ -50,7 +35,6 @@ void BM_SaveItems100k(benchmark::State& State) {
 }
 
 void BM_LoadItems100k(benchmark::State& State) {
-  EnsureApplication();
   TVuXTree source(nullptr);
   Fill(source);
   TMemoryStream saved;

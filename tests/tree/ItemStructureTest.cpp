@@ -269,7 +269,9 @@ TEST(TreeClear, DroppingTheListsWholeEndsLikeDeletingOneByOne) {
     EXPECT_EQ(tree.TotalVarHeightCount(), 0);
     EXPECT_EQ(tree.CheckInvariants(), String());
     EXPECT_EQ(PyxPoolLiveObjects(), pooled);
-    if (watched) EXPECT_EQ(QStringList(deleted.begin(), deleted.end()).join(u' '), "d c b a");
+    if (watched) {
+      EXPECT_EQ(QStringList(deleted.begin(), deleted.end()).join(u' '), "d c b a");
+    }
     tree.Items()->Add(nullptr, "again");
     EXPECT_EQ(tree.Items()->Count(), 1);
   }
