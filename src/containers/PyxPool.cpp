@@ -41,13 +41,14 @@ std::atomic<unsigned> gServing{0};
 std::size_t gLive = 0;
 std::size_t gSlabs = 0;
 
-// Emptied slabs beyond each class's spare wait for any class. The first few
-// keep their pages as they are (like the general allocator's free lists, so a
+// Emptied slabs beyond each class's spare wait for any class. The first ones
+// keep their pages as they are, as the C library keeps the memory of freed
+// blocks (a cleared tree of a million Qt items stays resident whole), so a
 // tree cleared and filled again neither pays for handing pages back nor for
-// faulting them in anew); further ones hand their pages back lazily (the
+// faulting them in anew; further ones hand their pages back lazily (the
 // system takes them only when it needs memory); past the cap they are
 // unmapped.
-constexpr int kKeptSlabsCap = 32;      // 64 MB kept as is
+constexpr int kKeptSlabsCap = 128;     // 256 MB kept as is
 constexpr int kCachedSlabsCap = 256;  // all cached slabs together
 TSlab* gKept = nullptr;
 TSlab* gCached = nullptr;
