@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "containers/PyxPool.h"
+
 #include <malloc.h>
 
 #include <chrono>
@@ -17,8 +19,10 @@ template <typename F>
 double Seconds(F&& Work) {
   // The C library merges the small chunks freed so far only at the next large
   // request or free, whoever makes it; settling them first keeps one side's
-  // garbage off the other side's clock.
+  // garbage off the other side's clock. Both allocators give back what they
+  // keep, so that each side starts from the same memory.
   malloc_trim(0);
+  PyxPoolTrim();
   auto start = Clock::now();
   Work();
   return std::chrono::duration<double>(Clock::now() - start).count();

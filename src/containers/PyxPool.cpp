@@ -247,3 +247,16 @@ TPyxPoolBatch::TPyxPoolBatch() {
 TPyxPoolBatch::~TPyxPoolBatch() {
   if (--tBatchDepth == 0) Release();
 }
+
+void PyxPoolTrim() {
+  TPoolLock lock;
+  for (TSlab** list : {&gKept, &gCached}) {
+    while (*list) {
+      TSlab* slab = *list;
+      *list = slab->Next;
+      --gSlabs;
+      munmap(slab, kSlabBytes);
+    }
+  }
+  gKeptCount = gCachedCount = 0;
+}

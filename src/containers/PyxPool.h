@@ -34,6 +34,11 @@ class TPyxPoolBatch {
   TPyxPoolBatch& operator=(const TPyxPoolBatch&) = delete;
 };
 
+// Unmaps every emptied slab the pool keeps for later (as malloc_trim gives
+// back what the C library keeps); for applications that know they are done
+// with a large tree, and for benchmarks that compare allocation from scratch.
+void PyxPoolTrim();
+
 // Live objects and mapped slabs of the pool, for tests and benchmarks.
 std::size_t PyxPoolLiveObjects();
 std::size_t PyxPoolMappedSlabs();
