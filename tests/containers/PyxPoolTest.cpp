@@ -52,6 +52,9 @@ TEST(PyxPool, EmptySlabsAreRecycledAndLargeBlocksPassThrough) {
     for (void* block : blocks) PyxPoolFree(block, 256);
     blocks.clear();
   }
+  // Trimming gives the kept slabs back; each size keeps only its spare.
+  PyxPoolTrim();
+  EXPECT_LT(PyxPoolMappedSlabs(), mapped);
   const std::size_t live = PyxPoolLiveObjects();
   void* big = PyxPoolAlloc(PyxPoolMaxObject + 1);
   EXPECT_EQ(PyxPoolLiveObjects(), live);
