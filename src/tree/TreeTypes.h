@@ -26,6 +26,12 @@ enum TVirtualityLevel { vlNone, vlTextAndStyles, vlAllProps };
 enum TSortModes { smNone, smAdd, smClick, smAddClick };
 enum TSTSelModes { smSimple, smUsual };
 enum TVuDblClickMode { dcmNone, dcmExpand, dcmEdit };
+enum TPyxBackgroundType {
+  bgtTileBitmap, bgtStretchBitmap, bgtColorFill, bgtCenterBitmap, bgtTopLeftBitmap,
+  bgtHorzGradient, bgtVertGradient, bgtSquareGradient, bgtEllipticGradient, bgtTopLeftGradient,
+  bgtTopRightGradient, bgtBottomLeftGradient, bgtBottomRightGradient, bgtTopLeftDiagonalGradient,
+  bgtTopRightDiagonalGradient
+};
 
 using TVuXOnItemExpandEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item)>;
 using TVuXOnItemExpanding =

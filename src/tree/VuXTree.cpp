@@ -274,7 +274,10 @@ int TCustomVuXTree::DefaultLineHeight() {
   }
   const int t = FMeasuredFontHeight + 4 * GetSystemMetrics(SM_CYBORDER);
   int result = std::max(a, t);
-  if (FLook.ShowCheckBoxes) result = std::max(result, FLook.ItemIndent - 2);
+  if (FLook.ShowCheckBoxes) {
+    const bool glyph = FCustomCheckboxes && !CheckBoxGlyph()->Empty();
+    result = std::max(result, glyph ? CheckBoxGlyph()->Height() : FLook.ItemIndent - 2);
+  }
   if (FLook.BarStyle) result += 2;
   else if (FHorizontalLines) result += 1;
   return result;

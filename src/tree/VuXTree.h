@@ -23,6 +23,7 @@
 #include "platform/core/ScopeEnd.h"
 
 #include <QFont>
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 
 class TVuXTreeCell;
@@ -312,6 +313,28 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SetAutoLineHeight(bool Value);
   // The row height the settings and the tree's font call for.
   virtual int DefaultLineHeight();
+  // --- Pictures (VuXTreePictures.cpp): copies the tree owns, made on first read ----------
+  // Expand buttons drawn from the pictures instead of the theme.
+  bool CustomPlusMinus() const { return FCustomPlusMinus; }
+  void SetCustomPlusMinus(bool Value);
+  TBitmap* PlusPicture() const;
+  void SetPlusPicture(TBitmap* Value);
+  TBitmap* MinusPicture() const;
+  void SetMinusPicture(TBitmap* Value);
+  TBitmap* LeafPicture() const;
+  void SetLeafPicture(TBitmap* Value);
+  // Check boxes and radio buttons drawn from strips of six states.
+  bool CustomCheckboxes() const { return FCustomCheckboxes; }
+  void SetCustomCheckboxes(bool Value);
+  TBitmap* CheckBoxGlyph() const;
+  void SetCheckBoxGlyph(TBitmap* Value);
+  TBitmap* RadioButtonGlyph() const;
+  void SetRadioButtonGlyph(TBitmap* Value);
+  TBitmap* Background() const;
+  void SetBackground(TBitmap* Value);
+  TPyxBackgroundType BackgroundType() const { return FBackgroundType; }
+  void SetBackgroundType(TPyxBackgroundType Value);
+
   // Columns laid out from the right; the header takes it as its order.
   bool RightAlignedView() const { return FRightAlignedView; }
   void SetRightAlignedView(bool Value);
@@ -350,6 +373,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // After a stored form is read: the settings that depend on each other are
   // applied in one pass under the lock.
   void Loaded() override;
+  // The font goes into the tree's style and the measurements that use it.
+  void CMFontChanged(TMessage& Message) override;
 
   TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -483,6 +508,19 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool FAutoResizeColumns = false;
   bool FOwnerDrawByColumn = true;
   bool FRightAlignedView = false;
+  bool FCustomPlusMinus = false;
+  bool FCustomCheckboxes = false;
+  TPyxBackgroundType FBackgroundType = bgtColorFill;
+  // Made on first read; each change goes to the handler of its kind.
+  mutable std::unique_ptr<TBitmap> FPlusPicture, FMinusPicture, FLeafPicture;
+  mutable std::unique_ptr<TBitmap> FCheckBoxGlyph, FRadioButtonGlyph, FBackground;
+  TBitmap* MadePicture(std::unique_ptr<TBitmap>& Slot, void (TCustomVuXTree::*Changed)()) const;
+  void CopyPicture(TBitmap* Target, TBitmap* Value);
+  void ButtonPictureChanged();
+  void GlyphChanged();
+  void BackgroundChanged();
+  // Line height again from the current settings (with AutoLineHeight).
+  void RemeasureLineHeight();
   TVuDblClickMode FDblClickMode = dcmExpand;
   bool FHorzScrollTracking = false;
   bool FVertScrollTracking = false;

@@ -1,0 +1,151 @@
+// The tree's pictures (expand-button pictures, check-box glyphs, background),
+// each a copy the tree owns, and what a change of one of them sets in motion;
+// and the tree's font, which the style and the measurements follow.
+
+#include "cells/VuXCellStyle.h"
+#include "platform/graphics/Font.h"
+#include "tree/VuXTree.h"
+
+TBitmap* TCustomVuXTree::MadePicture(std::unique_ptr<TBitmap>& Slot,
+                                      void (TCustomVuXTree::*Changed)()) const {
+  if (!Slot) {
+    Slot = std::make_unique<TBitmap>();
+    auto* self = const_cast<TCustomVuXTree*>(this);
+    Slot->OnChange = [self, Changed](TObject*) { (self->*Changed)(); };
+  }
+  return Slot.get();
+}
+
+void TCustomVuXTree::CopyPicture(TBitmap* Target, TBitmap* Value) {
+  if (Value) Target->Assign(Value);
+  else Target->SetSize(0, 0);
+}
+
+TBitmap* TCustomVuXTree::PlusPicture() const {
+  return MadePicture(FPlusPicture, &TCustomVuXTree::ButtonPictureChanged);
+}
+TBitmap* TCustomVuXTree::MinusPicture() const {
+  return MadePicture(FMinusPicture, &TCustomVuXTree::ButtonPictureChanged);
+}
+TBitmap* TCustomVuXTree::LeafPicture() const {
+  return MadePicture(FLeafPicture, &TCustomVuXTree::ButtonPictureChanged);
+}
+TBitmap* TCustomVuXTree::CheckBoxGlyph() const {
+  return MadePicture(FCheckBoxGlyph, &TCustomVuXTree::GlyphChanged);
+}
+TBitmap* TCustomVuXTree::RadioButtonGlyph() const {
+  return MadePicture(FRadioButtonGlyph, &TCustomVuXTree::GlyphChanged);
+}
+TBitmap* TCustomVuXTree::Background() const {
+  return MadePicture(FBackground, &TCustomVuXTree::BackgroundChanged);
+}
+
+void TCustomVuXTree::SetPlusPicture(TBitmap* Value) { CopyPicture(PlusPicture(), Value); }
+void TCustomVuXTree::SetMinusPicture(TBitmap* Value) { CopyPicture(MinusPicture(), Value); }
+void TCustomVuXTree::SetLeafPicture(TBitmap* Value) { CopyPicture(LeafPicture(), Value); }
+void TCustomVuXTree::SetBackground(TBitmap* Value) { CopyPicture(Background(), Value); }
+
+void TCustomVuXTree::SetCheckBoxGlyph(TBitmap* Value) {
+  if (!Value) SetCustomCheckboxes(false);
+  CopyPicture(CheckBoxGlyph(), Value);
+  if (!FLook.ShowCheckBoxes) return;
+  TVuXTreeLock lock(this);
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetRadioButtonGlyph(TBitmap* Value) {
+  if (!Value) SetCustomCheckboxes(false);
+  CopyPicture(RadioButtonGlyph(), Value);
+  if (!FLook.ShowCheckBoxes) return;
+  TVuXTreeLock lock(this);
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetCustomPlusMinus(bool Value) {
+  if (FCustomPlusMinus == Value) return;
+  TVuXTreeLock lock(this);
+  FCustomPlusMinus = Value;
+  if (Value) {
+    PlusPicture();
+    MinusPicture();
+    LeafPicture();
+  }
+  if (!FShowColumns) FView->FHRange = -1;
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetCustomCheckboxes(bool Value) {
+  if (FCustomCheckboxes == Value) return;
+  FCustomCheckboxes = Value;
+  if (Value) {
+    CheckBoxGlyph();
+    RadioButtonGlyph();
+  }
+  if (!FLook.ShowCheckBoxes) return;
+  TVuXTreeLock lock(this);
+  FView->FClearAll = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::SetBackgroundType(TPyxBackgroundType Value) {
+  const bool pictureKind =
+      Value == bgtTileBitmap || Value == bgtStretchBitmap || Value == bgtCenterBitmap;
+  // A picture kind without a picture would paint nothing: fill instead.
+  FBackgroundType = pictureKind && Background()->Empty() ? bgtColorFill : Value;
+  if (!ComponentState().Contains(csLoading)) FView->Invalidate();
+}
+
+void TCustomVuXTree::RemeasureLineHeight() {
+  if (!FAutoLineHeight) return;
+  FLineHeight = DefaultLineHeight();
+}
+
+void TCustomVuXTree::ButtonPictureChanged() {
+  if (!FCustomPlusMinus) return;
+  TVuXTreeLock lock(this);
+  if (FAutoLineHeight) {
+    RemeasureLineHeight();
+    FView->FVisUpdated = true;
+  }
+  FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::GlyphChanged() {
+  if (!FCustomCheckboxes || FView->Painting()) return;
+  TVuXTreeLock lock(this);
+  RemeasureLineHeight();
+  FView->FVisUpdated = true;
+  FView->FRangeUpdate = true;
+  FUpdated = true;
+}
+
+void TCustomVuXTree::BackgroundChanged() {
+  if (Background()->Empty()) {
+    FBackgroundType = bgtColorFill;
+    return;
+  }
+  if (FBackgroundType != bgtColorFill && !ComponentState().Contains(csLoading))
+    FView->Invalidate();
+}
+
+void TCustomVuXTree::CMFontChanged(TMessage& Message) {
+  TVuTreeAncestor::CMFontChanged(Message);
+  if (IsDestroying()) return;
+  TFont* font = Font();
+  // The tree's style speaks for the tree's font in the style cascade.
+  FCellStyle->SetFontSize(font->Size());
+  FCellStyle->SetFontStyles(font->Style());
+  FCellStyle->SetFontName(font->Name());
+  FCellStyle->SetTextColor(font->Color());
+  FLook.TextColor = font->Color();
+  if (!ComponentState().Contains(csLoading)) SetParentFont(false);
+  ReRenderAllHTMLItems();
+  TVuXTreeLock lock(this);
+  RemeasureLineHeight();
+  FView->FRangeUpdate = true;
+  FUpdated = true;
+}
