@@ -1,9 +1,11 @@
 // The tree as a stored component: its published settings, the names older
 // stored forms used for some of them, and what runs once a form is read.
 
+#include "cells/VuXCellStyle.h"
 #include "header/VuXHeaderModel.h"
 #include "platform/core/Filer.h"
 #include "platform/core/Reader.h"
+#include "platform/graphics/Font.h"
 #include "tree/VuXTree.h"
 
 namespace {
@@ -71,5 +73,10 @@ void TCustomVuXTree::Loaded() {
   FUpdated = true;
   FView->FClearAll = true;
   ReRenderAllHTMLItems();
+  // A stored text colour wins over the font's; the style follows the font.
+  if (FLook.TextColor != Font()->Color()) Font()->SetColor(FLook.TextColor);
+  FCellStyle->SetFontSize(Font()->Size());
+  FCellStyle->SetFontStyles(Font()->Style());
+  FCellStyle->SetFontName(Font()->Name());
   AutoSizeAllColumns();
 }

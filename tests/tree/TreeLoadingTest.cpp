@@ -2,7 +2,9 @@
 // or dropped and never written again, and loading ends with one pass that
 // applies what depends on other settings.
 
+#include "cells/VuXCellStyle.h"
 #include "header/VuXHeaderModel.h"
+#include "platform/graphics/Font.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Streams.h"
 #include "tree/VuXTree.h"
@@ -94,6 +96,25 @@ TEST(TreeLoading, StoredSettingsReadBack) {
   EXPECT_FALSE(copy.MultiSelect());
   EXPECT_FALSE(copy.OwnerDrawByColumn());
   EXPECT_FALSE(copy.RightAlignedView());
+}
+
+}  // namespace
+
+namespace {
+
+// After loading, a text colour that differs from the font's wins, and the
+// tree's style takes the font.
+TEST(TreeLoading, LoadingEndsWithTheFontInTheStyleAndTheTextColourInTheFont) {
+  TVuXTree source(nullptr);
+  TMemoryStream stored;
+  WriteComponentToStream(stored, &source);
+  TVuXTree tree(nullptr);
+  tree.Look().TextColor = clNavy;
+  tree.Style()->SetFontSize(31);  // out of step with the font until loading ends
+  stored.SetPosition(0);
+  ReadComponentFromStream(stored, &tree);
+  EXPECT_EQ(tree.Font()->Color(), clNavy);
+  EXPECT_EQ(tree.Style()->FontSize(), tree.Font()->Size());
 }
 
 }  // namespace
