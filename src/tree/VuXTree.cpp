@@ -321,7 +321,11 @@ void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) {
   Item->FAbsIndexHint = HintFor(FAllList, FAllList.Add(Item));
 }
 
-void TCustomVuXTree::FlatDelete(int Position) { FAllList.Delete(Position); }
+void TCustomVuXTree::FlatRemove(const TVuXTreeItem* Item) {
+  if (FFlatStale) return;
+  const int position = FlatIndexOf(Item);
+  if (position >= 0) FAllList.Delete(position);
+}
 
 void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
   // A move to the very end goes through a temporary nil entry.

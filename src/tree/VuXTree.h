@@ -419,7 +419,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Flat-list edits go through these so the remembered positions stay close.
   void FlatInsert(int Position, TVuXTreeItem* Item);
   void FlatAppend(TVuXTreeItem* Item);
-  void FlatDelete(int Position);
+  // Takes Item out of the flat list; nothing to do while the list is stale.
+  void FlatRemove(const TVuXTreeItem* Item);
   void FlatMoveRange(int CurStart, int CurEnd, int NewStart);
   int FlatIndexOf(const TVuXTreeItem* Item) const;
   // Moving a branch shifts every entry between its old and new place. Under a
@@ -516,6 +517,11 @@ class TCustomVuXTree : public TVuTreeAncestor {
   mutable std::unique_ptr<TBitmap> FCheckBoxGlyph, FRadioButtonGlyph, FBackground;
   TBitmap* MadePicture(std::unique_ptr<TBitmap>& Slot, void (TCustomVuXTree::*Changed)()) const;
   void CopyPicture(TBitmap* Target, TBitmap* Value);
+  // A glyph copied (nil: custom check boxes off), then the boxes repainted.
+  void SetGlyph(TBitmap* Glyph, TBitmap* Value);
+  void RepaintCheckBoxes();
+  // The font's size, styles and name into the tree's style.
+  void FontIntoStyle();
   void ButtonPictureChanged();
   void GlyphChanged();
   void BackgroundChanged();

@@ -308,10 +308,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
     // Joined areas are kept by flat-list row; one that involves this item
     // would cover the wrong rows once it leaves.
     if (Child->FCells) Child->FCells->SplitAll();
-    if (!tree->FlatListStale()) {
-      int position = tree->FlatIndexOf(Child);
-      if (position >= 0) tree->FlatDelete(position);
-    }
+    tree->FlatRemove(Child);
   }
   if (Child->FStaticDataEx) Child->FStaticDataEx->ItemRef = FreeData ? nullptr : Child;
   if (FreeData) Child->ReleaseStaticDataEx();
@@ -354,10 +351,7 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
     tree->TriggerItemDeletionEvent(Child);
     tree->FTotalVarHeightCount -= Child->VarHeightWeight();
     if (Child->FCells) Child->FCells->SplitAll();
-    if (!tree->FlatListStale()) {
-      int position = tree->FlatIndexOf(Child);
-      if (position >= 0) tree->FlatDelete(position);
-    }
+    tree->FlatRemove(Child);
   }
 }
 

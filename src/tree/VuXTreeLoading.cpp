@@ -75,8 +75,6 @@ void TCustomVuXTree::Loaded() {
   ReRenderAllHTMLItems();
   // A stored text colour wins over the font's; the style follows the font.
   if (FLook.TextColor != Font()->Color()) Font()->SetColor(FLook.TextColor);
-  FCellStyle->SetFontSize(Font()->Size());
-  FCellStyle->SetFontStyles(Font()->Style());
-  FCellStyle->SetFontName(Font()->Name());
+  FontIntoStyle();
   AutoSizeAllColumns();
 }

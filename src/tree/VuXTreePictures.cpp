@@ -45,18 +45,16 @@ void TCustomVuXTree::SetMinusPicture(TBitmap* Value) { CopyPicture(MinusPicture(
 void TCustomVuXTree::SetLeafPicture(TBitmap* Value) { CopyPicture(LeafPicture(), Value); }
 void TCustomVuXTree::SetBackground(TBitmap* Value) { CopyPicture(Background(), Value); }
 
-void TCustomVuXTree::SetCheckBoxGlyph(TBitmap* Value) {
+void TCustomVuXTree::SetGlyph(TBitmap* Glyph, TBitmap* Value) {
   if (!Value) SetCustomCheckboxes(false);
-  CopyPicture(CheckBoxGlyph(), Value);
-  if (!FLook.ShowCheckBoxes) return;
-  TVuXTreeLock lock(this);
-  FView->FClearAll = true;
-  FUpdated = true;
+  CopyPicture(Glyph, Value);
+  RepaintCheckBoxes();
 }
 
-void TCustomVuXTree::SetRadioButtonGlyph(TBitmap* Value) {
-  if (!Value) SetCustomCheckboxes(false);
-  CopyPicture(RadioButtonGlyph(), Value);
+void TCustomVuXTree::SetCheckBoxGlyph(TBitmap* Value) { SetGlyph(CheckBoxGlyph(), Value); }
+void TCustomVuXTree::SetRadioButtonGlyph(TBitmap* Value) { SetGlyph(RadioButtonGlyph(), Value); }
+
+void TCustomVuXTree::RepaintCheckBoxes() {
   if (!FLook.ShowCheckBoxes) return;
   TVuXTreeLock lock(this);
   FView->FClearAll = true;
@@ -84,10 +82,7 @@ void TCustomVuXTree::SetCustomCheckboxes(bool Value) {
     CheckBoxGlyph();
     RadioButtonGlyph();
   }
-  if (!FLook.ShowCheckBoxes) return;
-  TVuXTreeLock lock(this);
-  FView->FClearAll = true;
-  FUpdated = true;
+  RepaintCheckBoxes();
 }
 
 void TCustomVuXTree::SetBackgroundType(TPyxBackgroundType Value) {
@@ -132,14 +127,18 @@ void TCustomVuXTree::BackgroundChanged() {
     FView->Invalidate();
 }
 
+void TCustomVuXTree::FontIntoStyle() {
+  // The tree's style speaks for the tree's font in the style cascade.
+  FCellStyle->SetFontSize(Font()->Size());
+  FCellStyle->SetFontStyles(Font()->Style());
+  FCellStyle->SetFontName(Font()->Name());
+}
+
 void TCustomVuXTree::CMFontChanged(TMessage& Message) {
   TVuTreeAncestor::CMFontChanged(Message);
   if (IsDestroying()) return;
   TFont* font = Font();
-  // The tree's style speaks for the tree's font in the style cascade.
-  FCellStyle->SetFontSize(font->Size());
-  FCellStyle->SetFontStyles(font->Style());
-  FCellStyle->SetFontName(font->Name());
+  FontIntoStyle();
   FCellStyle->SetTextColor(font->Color());
   FLook.TextColor = font->Color();
   if (!ComponentState().Contains(csLoading)) SetParentFont(false);
