@@ -15,3 +15,16 @@ void EndOfScope(F&& End) {
     if (std::uncaught_exceptions() == 0) throw;
   }
 }
+
+// Sets a re-entrancy or state flag for a scope and puts back what it was.
+class TScopedFlag {
+ public:
+  explicit TScopedFlag(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
+  ~TScopedFlag() { FFlag = FOld; }
+  TScopedFlag(const TScopedFlag&) = delete;
+  TScopedFlag& operator=(const TScopedFlag&) = delete;
+
+ private:
+  bool& FFlag;
+  bool FOld;
+};
