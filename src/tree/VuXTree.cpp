@@ -230,6 +230,8 @@ void TCustomVuXTree::SetLinkStyle(TFontStyles Value) {
 }
 
 void TCustomVuXTree::ReRenderAllHTMLItems() {
+  // Every HTML item counts among the rows of their own height.
+  if (FTotalVarHeightCount <= 0) return;
   EnsureFlatList();
   for (int i = 0; i < FAllList.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
@@ -267,8 +269,10 @@ int TCustomVuXTree::DefaultLineHeight() {
   const int t = FMeasuredFontHeight + 4 * GetSystemMetrics(SM_CYBORDER);
   int result = std::max(a, t);
   if (ShowCheckBoxes()) {
-    const bool glyph = FCustomCheckboxes && !CheckBoxGlyph()->Empty();
-    result = std::max(result, glyph ? CheckBoxGlyph()->Height() : ItemIndent() - 2);
+    const int c = FCustomCheckboxes
+                      ? std::max(CheckBoxGlyph()->Height(), RadioButtonGlyph()->Height())
+                      : ItemIndent() - 2;
+    result = std::max(result, c);
   }
   if (BarStyle()) result += 2;
   else if (FHorizontalLines) result += 1;
@@ -276,7 +280,8 @@ int TCustomVuXTree::DefaultLineHeight() {
 }
 
 void TCustomVuXTree::SetLineHeight(int Value) {
-  if (FAutoLineHeight) return;
+  // A row needs a height: a negative one is refused like a locked one.
+  if (FAutoLineHeight || Value < 0) return;
   if (Value == 0) Value = DefaultLineHeight();
   if (Value == FLineHeight) return;
   TVuXTreeLock lock(this);

@@ -445,6 +445,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
   void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
   void SetUpdated() { FUpdated = true; }
+  // Whether something changed that the outermost unlock must serve.
+  bool Updated() const { return FUpdated; }
   // Selects an item the way the view's selection routine does.
   void SelectItemThroughView(TVuXTreeItem* Item);
   // A sort now, or at the outermost unlock when locked.

@@ -62,6 +62,9 @@ void TCustomVuXTree::BindHeader() {
 }
 
 void TCustomVuXTree::InvalidateMultilineHeights(bool OnScreenOnly) {
+  // A multi-line row has a measured height only while it counts among the
+  // rows of their own height.
+  if (FTotalVarHeightCount <= 0) return;
   const TPyxObjectList& rows = OnScreenOnly ? FView->VisibleRows() : AllList();
   for (int i = 0; i < rows.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(rows.Get(i));

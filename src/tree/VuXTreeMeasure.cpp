@@ -64,7 +64,7 @@ void TCustomVuXTree::MeasureCell(TVuXTreeItem* Item, int ColumnNum, int MaxWidth
     Size.X += (Item->Level() + 1) * (RootMarksShown() ? indent : indent / 5);
     const bool boxed = ShowCheckBoxes() && Item->ShowCheckBox();
     if (boxed) Size.X += FCustomCheckboxes ? RadioButtonGlyph()->Width() / 6 : CheckBoxSize();
-    if (ShowImages()) {
+    if (ShowImages() && (FImages || FImages2)) {
       const int gap = indent / 3;
       const bool state = ShowsStateImage(Item);
       bool secondary = false;

@@ -120,7 +120,8 @@ void TCustomVuXTree::GlyphChanged() {
 
 void TCustomVuXTree::BackgroundChanged() {
   if (Background()->Empty()) {
-    FBackgroundType = bgtColorFill;
+    // Gradients need no picture: only a picture kind falls back to the fill.
+    if (FBackgroundType < bgtHorzGradient) FBackgroundType = bgtColorFill;
     return;
   }
   if (FBackgroundType != bgtColorFill && !ComponentState().Contains(csLoading))

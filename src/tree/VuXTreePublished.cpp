@@ -69,6 +69,8 @@ VU_IMPLEMENT_CLASS(TCustomVuXTree, TVuTreeAncestor, b) {
     return !t->GutterText().isEmpty();
   });
 
+  // Bar style sets three colours: a form's own colours are read after it.
+  b.Bool("BarStyle", &T::BarStyle, &T::SetBarStyle, 0);
   // The plain settings.
 #define VU_XTREE_SETTING_PUBLISH(Type, Name, Initial, Info, Effects, When, StoredWhen)  \
   PublishSetting(b, #Name, Info, &T::Name, &T::Set##Name, Type(Initial));               \
@@ -104,7 +106,6 @@ VU_IMPLEMENT_CLASS(TCustomVuXTree, TVuTreeAncestor, b) {
   b.Bool("AdjustMultilineHeight", &T::AdjustMultilineHeight, &T::SetAdjustMultilineHeight, 1);
   b.Bool("HorizontalLines", &T::HorizontalLines, &T::SetHorizontalLines, 0);
   b.Bool("VerticalLines", &T::VerticalLines, &T::SetVerticalLines, 0);
-  b.Bool("BarStyle", &T::BarStyle, &T::SetBarStyle, 0);
   b.Bool("RightAlignedText", &T::RightAlignedText, &T::SetRightAlignedText, 0);
   b.Bool("RightAlignedView", &T::RightAlignedView, &T::SetRightAlignedView, 0);
   b.Obj("Style", TVuXCellStyle::StaticClassInfo(), &T::Style, &T::SetStyle);
