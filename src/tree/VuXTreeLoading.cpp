@@ -63,7 +63,7 @@ void TCustomVuXTree::Loaded() {
     TriggerSortEndEvent();
   }
   FUpdated = true;
-  FView->FClearAll = true;
+  FView->Request(vrClearAll);
   if (HandleAllocated()) FontIntoStyle();
   ReRenderAllHTMLItems();
   if (SelectColumn() < -1 || SelectColumn() >= SectionCount()) FSettings.FSelectColumn = -1;
