@@ -333,7 +333,7 @@ class TCellPainter {
     TPyxHTMLData* data = nullptr;
     TSize size;
     if (html) {
-      data = T.HTMLDataOf(Item, Section ? Section->Index() : (Main ? -1 : Index));
+      data = T.HTMLDataOf(Item, Section ? Section->Index() : Index);
       if (data) size = TSize(std::min(data->TextSize().cx, content.Right), data->TextSize().cy);
     } else {
       TRect calc(0, 0, Item->Multiline() && Item->WordWrap() ? content.Width() - T.ItemIndent() / 5 : 0, 0);

@@ -227,7 +227,10 @@ void TCustomVuXTree::EnsureVisibleBottomEx(TVuXTreeItem* Item, bool Expande) {
 
 TPyxHTMLData* TCustomVuXTree::HTMLDataOf(TVuXTreeItem* Item, int Column) const {
   if (!Item) return nullptr;
-  return Column < 0 ? Item->MainHTMLData() : Item->HTMLData(Column);
+  // The main text is rendered into its cell's slot while the item has one.
+  if (Column < 0) Column = FMainTreeColumn;
+  if (TPyxHTMLData* data = Column < Item->CellCount() ? Item->HTMLData(Column) : nullptr) return data;
+  return Column == FMainTreeColumn ? Item->MainHTMLData() : nullptr;
 }
 
 // --- Focus ------------------------------------------------------------------------------------------------
