@@ -324,6 +324,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void HorzPositionChanged();
   void HeaderLeftPositionChanged(int Value);
   virtual void TriggerScrollEvent(TScrollBarKind Kind, int ScrollCode);
+  // Recomputes both scroll bars and places the pieces again until stable.
+  virtual void UpdateScrollBars();
+  // Places header, view and scroll bars.
+  virtual void AlignPieces();
   // What each scroll bar shows, as the last update computed it.
   const TScrollBarState& ScrollBarState(TScrollBarKind Kind) const;
   bool HorzScrollBarVisible() const { return FHorzBar.Visible; }
@@ -536,10 +540,6 @@ class TCustomVuXTree : public TVuTreeAncestor {
   virtual void DeferredLineHeight();
   virtual void DeferredSort();
   virtual void DeferredCountRows();
-  // Recomputes both scroll bars and places the pieces again until stable.
-  virtual void UpdateScrollBars();
-  // Places header, view and scroll bars.
-  virtual void AlignPieces();
   void Resize() override;
   void CreateWindowDone() override;
   void DoEnter() override;

@@ -37,10 +37,15 @@ int TCustomVuXTree::HeaderUpdateCount() const { return FHeader ? HeaderModel()->
 void TCustomVuXTree::SetShowColumns(bool Value) {
   if (FShowColumns == Value) return;
   if (Value && SectionCount() == 0 && !ComponentState().Contains(csReading)) return;
-  TVuXTreeLock lock(this);
-  FShowColumns = Value;
-  FView->Request(vrClearAll);
-  FUpdated = true;
+  {
+    TVuXTreeLock lock(this);
+    FShowColumns = Value;
+    if (!Value) FView->Request(vrHRange);
+    FView->Request(vrVisUpdated | vrClearAll | vrClearVis);
+    FUpdated = true;
+    if (FBackgroundType != bgtColorFill) FView->RebuildBackground();
+  }
+  AlignPieces();
 }
 
 void TCustomVuXTree::BindHeader() {

@@ -17,7 +17,10 @@ void TCustomVuXTree::SetRightAlignedView(bool Value) {
   FRightAlignedView = Value;
   // While a form is read the header takes it in Loaded, after its own sections.
   if (!ComponentState().Contains(csLoading)) FHeader->SetRightAlignedOrder(Value);
-  FView->Invalidate();
+  // Every column and the main cell's parts change sides.
+  TVuXTreeLock lock(this);
+  FView->Request(vrClearVis | vrClearAll);
+  FUpdated = true;
 }
 
 void TCustomVuXTree::DefineProperties(TFiler* Filer) {
