@@ -229,8 +229,8 @@ class TCellPainter {
       TRect b(parts.Button.Left, content.Top, parts.Button.Right, content.Bottom);
       if (RightAligned) b.Left = content.Left;
       else b.Right = content.Right;
-      const bool node = Item->HasVisibleChildren() || Item->ForceButtons() || T.ShowLeafButton();
-      V.DrawButtons(C, Item, node, b);
+      // A leaf with a leaf button shows the leaf picture.
+      V.DrawButtons(C, Item, Item->HasVisibleChildren() || Item->ForceButtons(), b);
     }
     if (parts.HasCheckBox) {
       TRect b = content;

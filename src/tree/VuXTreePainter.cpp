@@ -111,14 +111,20 @@ void TVuXTreePainter::Paint(const TRect& ClipArea) {
   PaintBackground(clip);
   for (int i = 0; i < FLayout.RowCount(); ++i) {
     const TRect row = FLayout.RowRect(i);
-    if (row.Intersect(clip).IsEmpty()) {
-      FView.DrawGutter(&FCanvas, FLayout.Row(i).Item, row);
-      continue;
-    }
-    PaintRow(i, clip);
+    // A row outside the area to paint is still painted when a joined area
+    // it carries reaches into it, or the area would be lost there.
+    if (!row.Intersect(clip).IsEmpty() || RowReaches(i, clip)) PaintRow(i, clip);
     FView.DrawGutter(&FCanvas, FLayout.Row(i).Item, row);
   }
   LongVerticalLines(clip);
+}
+
+bool TVuXTreePainter::RowReaches(int Row, const TRect& Clip) const {
+  bool reaches = false;
+  FLayout.ForEachCellOfRow(Row, [&](const TLayoutCell& Cell) {
+    if (!Cell.Clip.Intersect(Clip).IsEmpty()) reaches = true;
+  });
+  return reaches;
 }
 
 void TVuXTreePainter::PaintRow(int Row, const TRect& Clip) {

@@ -24,6 +24,7 @@ class TVuXTreePainter {
 
  private:
   void PaintBackground(const TRect& Clip);
+  bool RowReaches(int Row, const TRect& Clip) const;
   void PaintCell(const TLayoutCell& Cell, int VisIndex, bool RowSelected);
   void RowSelectionFill(int Row, const TRect& ItemRect, bool Opaque);
   void RowFocusRect(int Row, const TRect& ItemRect);
