@@ -223,16 +223,18 @@ TEST_F(ScrollBarTest, ChangingTheRangeKeepsPageAndPositionInsideIt) {
 }
 
 TEST_F(ScrollBarTest, ChangingThePageMovesAndSizesTheThumbAtOnce) {
-  Setup(0, 100, 14, 50);
+  Setup(0, 100, 14, 70);
+  EXPECT_EQ(Bar->ThumbPos(), 132);
   Bar->SetPage(50);
-  // The same as a bar that had the page from the start.
+  // The same as a bar that had the page from the start: position 70 is on
+  // the last page, so the thumb touches the right arrow.
   TVuScrollBar fresh(nullptr);
   fresh.SetBounds(0, 0, 200, 17);
   fresh.SetPage(50);
-  fresh.SetPosition(50);
+  fresh.SetPosition(70);
   EXPECT_EQ(Bar->ThumbLength(), fresh.ThumbLength());
   EXPECT_EQ(Bar->ThumbPos(), fresh.ThumbPos());
-  EXPECT_EQ(Bar->ThumbPos(), 17 + MulDiv(166 - fresh.ThumbLength(), 50, 51));
+  EXPECT_EQ(Bar->ThumbPos(), 183 - Bar->ThumbLength());
   Bar->SetPage(-1);
   EXPECT_EQ(Bar->Page(), 50);
 }
