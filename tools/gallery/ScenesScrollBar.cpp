@@ -98,7 +98,8 @@ TGalleryShot LooksScene(TPyxThemeMode Theme) {
 TGalleryShot PressedScene(TPyxThemeMode Theme, TVuScrollBarPart Part) {
   auto form = MakeForm(300, 220);
   TSceneBuilder s{form.get()};
-  s.Bar(Part == sbpThumb ? "thumb held:" : "track after thumb held:", Theme)->SetBounds(10, 30, 240, 17);
+  s.Bar(Part == sbpThumb ? "held at the right: the thumb" : "held at the right: the track after the thumb", Theme)
+      ->SetBounds(10, 30, 240, 17);
   TCustomVuScrollBar* held = s.Column(270, Theme, 40);
   form->Show();
   PressOn(held, Part);
