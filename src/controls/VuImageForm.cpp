@@ -7,7 +7,8 @@
 #include <algorithm>
 
 VU_IMPLEMENT_CLASS(TVuImageForm, TComponent, b) {
-  b.Obj("Control", TWinControl::StaticClassInfo(), &TVuImageForm::Control, &TVuImageForm::SetControl);
+  b.Obj("Control", TWinControl::StaticClassInfo(), &TVuImageForm::Control,
+        &TVuImageForm::SetControl);
   b.Obj("Bitmap", TGraphic::StaticClassInfo(), &TVuImageForm::Bitmap, &TVuImageForm::SetBitmap);
 }
 
@@ -36,8 +37,10 @@ void TVuImageForm::SetControl(TWinControl* Value) {
 }
 
 void TVuImageForm::SetBitmap(TBitmap* Value) {
-  if (Value) FBitmap->Assign(Value);
-  else FBitmap->SetSize(0, 0);
+  if (Value)
+    FBitmap->Assign(Value);
+  else
+    FBitmap->SetSize(0, 0);
   Changed();
 }
 
@@ -84,5 +87,6 @@ void TVuImageForm::PaintBackground(TCanvas* Canvas, const TControl* For, const T
   TCanvasStateSaver saved(Canvas);
   IntersectClipRect(Canvas, R.Left, R.Top, R.Right, R.Bottom);
   for (int y = firstTile(R.Top, origin.Y, h); y < R.Bottom; y += h)
-    for (int x = firstTile(R.Left, origin.X, w); x < R.Right; x += w) Canvas->Draw(x, y, FBitmap.get());
+    for (int x = firstTile(R.Left, origin.X, w); x < R.Right; x += w)
+      Canvas->Draw(x, y, FBitmap.get());
 }

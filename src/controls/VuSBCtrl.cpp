@@ -3,10 +3,10 @@
 #include "platform/core/TypInfo.h"
 
 const TTypeInfo* TypeInfoOf_TVuScrollBarPart() {
-  static const TTypeInfo* t = RegisterEnumType(
-      QStringLiteral("TVuScrollBarPart"),
-      {"sbpNowhere", "sbpLeftArrow", "sbpRightSndArrow", "sbpRightArrow", "sbpLeftSndArrow",
-       "sbpThumb", "sbpLeftTop", "sbpRightBottom"});
+  static const TTypeInfo* t =
+      RegisterEnumType(QStringLiteral("TVuScrollBarPart"),
+                       {"sbpNowhere", "sbpLeftArrow", "sbpRightSndArrow", "sbpRightArrow",
+                        "sbpLeftSndArrow", "sbpThumb", "sbpLeftTop", "sbpRightBottom"});
   return t;
 }
 

@@ -165,9 +165,7 @@ TRect TCustomVuScrollBar::PartRect(TVuScrollBarPart Part) const {
     case sbpRightSndArrow:
       if (nR == 2) from = L - 2 * B, to = L - B;
       break;
-    case sbpLeftTop:
-      from = nL * B, to = T > 0 ? FThumbPos : L - nR * B;
-      break;
+    case sbpLeftTop: from = nL * B, to = T > 0 ? FThumbPos : L - nR * B; break;
     case sbpThumb:
       if (T > 0) from = FThumbPos, to = FThumbPos + T;
       break;
@@ -199,9 +197,7 @@ TVuScrollBarPart TCustomVuScrollBar::GetHitTest(int X, int Y) {
   return sbpRightBottom;
 }
 
-bool TCustomVuScrollBar::CanScrollBack() const {
-  return FPosition > FMin && FMax - FMin >= FPage;
-}
+bool TCustomVuScrollBar::CanScrollBack() const { return FPosition > FMin && FMax - FMin >= FPage; }
 
 bool TCustomVuScrollBar::CanScrollOn() const {
   const int last = FAltDisablingArrows ? FMax - FPage + 1 : FMax;
@@ -225,8 +221,10 @@ void TCustomVuScrollBar::SetPosition(int Value) {
   if (HandleAllocated()) {
     // Away from the ends the buttons keep their look: the track is enough.
     const bool atEnd = old == FMin || old == FMax || pos == FMin || pos == FMax;
-    if (FNoDisableButtons && !atEnd) RepaintTrack();
-    else RepaintAll();
+    if (FNoDisableButtons && !atEnd)
+      RepaintTrack();
+    else
+      RepaintAll();
   }
   int scrollPos = pos;
   bool doChange = true;
@@ -236,18 +234,18 @@ void TCustomVuScrollBar::SetPosition(int Value) {
 void TCustomVuScrollBar::SetMin(int Value) {
   if (Value == FMin) return;
   FMin = Value;
-  if (Loading()) return;
-  if (FMin >= FMax) FMax = FMin;
-  FPage = std::min(FPage, FMax - FMin + 1);
-  UpdateThumbPos();
-  RepaintAll();
-  if (FPosition < FMin || FPosition > FMax) SetPosition(std::clamp(FPosition, FMin, FMax));
+  if (!Loading()) RangeChanged();
 }
 
 void TCustomVuScrollBar::SetMax(int Value) {
   if (Value == FMax) return;
   FMax = Value;
-  if (Loading()) return;
+  if (!Loading()) RangeChanged();
+}
+
+// Max never stays below Min, the page never exceeds the range, and a
+// position outside the range moves to its nearest end (reported).
+void TCustomVuScrollBar::RangeChanged() {
   if (FMin >= FMax) FMax = FMin;
   FPage = std::min(FPage, FMax - FMin + 1);
   UpdateThumbPos();
@@ -308,8 +306,10 @@ void TCustomVuScrollBar::SetMinThumbSize(int Value) {
 void TCustomVuScrollBar::SetUseSystemMetrics(bool Value) {
   if (Value == FUseSystemMetrics) return;
   FUseSystemMetrics = Value;
-  if (Value && !Loading() && !OwnerLoading()) ApplySystemMetrics();
-  else LayoutChanged();
+  if (Value && !Loading() && !OwnerLoading())
+    ApplySystemMetrics();
+  else
+    LayoutChanged();
 }
 
 void TCustomVuScrollBar::ApplySystemMetrics() {
@@ -383,25 +383,42 @@ void TCustomVuScrollBar::SetShowBorder(bool Value) {
 }
 
 // Looks that only need a repaint.
-#define VU_SCROLLBAR_LOOK_SETTER(Name, Type)          \
-  void TCustomVuScrollBar::Set##Name(Type Value) {    \
-    if (Value == F##Name) return;                     \
-    F##Name = Value;                                  \
-    RepaintAll();                                     \
-  }
-VU_SCROLLBAR_LOOK_SETTER(DrawArrowFrames, bool)
-VU_SCROLLBAR_LOOK_SETTER(ThinFrame, bool)
-VU_SCROLLBAR_LOOK_SETTER(DrawBars, bool)
-VU_SCROLLBAR_LOOK_SETTER(BarOffset, Cardinal)
-VU_SCROLLBAR_LOOK_SETTER(BarColor, TColor)
-VU_SCROLLBAR_LOOK_SETTER(ArrowColor, TColor)
-VU_SCROLLBAR_LOOK_SETTER(ArrowHotTrackColor, TColor)
-VU_SCROLLBAR_LOOK_SETTER(BlendBackground, bool)
-VU_SCROLLBAR_LOOK_SETTER(SystemBkColor, bool)
-VU_SCROLLBAR_LOOK_SETTER(ChangeColorsOnScroll, bool)
-VU_SCROLLBAR_LOOK_SETTER(NoSunkenThumb, bool)
-VU_SCROLLBAR_LOOK_SETTER(OwnerDraw, bool)
-#undef VU_SCROLLBAR_LOOK_SETTER
+void TCustomVuScrollBar::SetDrawArrowFrames(bool Value) {
+  if (Store(FDrawArrowFrames, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetThinFrame(bool Value) {
+  if (Store(FThinFrame, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetDrawBars(bool Value) {
+  if (Store(FDrawBars, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetBarOffset(Cardinal Value) {
+  if (Store(FBarOffset, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetBarColor(TColor Value) {
+  if (Store(FBarColor, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetArrowColor(TColor Value) {
+  if (Store(FArrowColor, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetArrowHotTrackColor(TColor Value) {
+  if (Store(FArrowHotTrackColor, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetBlendBackground(bool Value) {
+  if (Store(FBlendBackground, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetSystemBkColor(bool Value) {
+  if (Store(FSystemBkColor, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetChangeColorsOnScroll(bool Value) {
+  if (Store(FChangeColorsOnScroll, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetNoSunkenThumb(bool Value) {
+  if (Store(FNoSunkenThumb, Value)) RepaintAll();
+}
+void TCustomVuScrollBar::SetOwnerDraw(bool Value) {
+  if (Store(FOwnerDraw, Value)) RepaintAll();
+}
 
 void TCustomVuScrollBar::SetImageForm(TVuImageForm* Value) {
   if (Value == FImageForm) return;
@@ -536,7 +553,8 @@ void TCustomVuScrollBar::DoScrollHintNeeded(int TrackPosition, String& Hint) {
 void TCustomVuScrollBar::DoDrawPart(TCanvas* ACanvas, const TRect& R, TVuScrollBarPart Part,
                                     bool PartEnabled, bool PartFocused, bool PartPressed,
                                     bool& DefaultDraw) {
-  if (OnDrawPart) OnDrawPart(this, ACanvas, R, Part, PartEnabled, PartFocused, PartPressed, DefaultDraw);
+  if (OnDrawPart)
+    OnDrawPart(this, ACanvas, R, Part, PartEnabled, PartFocused, PartPressed, DefaultDraw);
 }
 
 void TCustomVuScrollBar::Change() {

@@ -62,8 +62,7 @@ struct TVuTrackHintWindowClass {
 class TCustomVuScrollBar : public TVuXPThemedControl {
   VU_CLASS(TCustomVuScrollBar)
  public:
-  explicit TCustomVuScrollBar(TComponent* AOwner)
-      : TCustomVuScrollBar(AOwner, TVuCreating()) {
+  explicit TCustomVuScrollBar(TComponent* AOwner) : TCustomVuScrollBar(AOwner, TVuCreating()) {
     EndCreate();
   }
   ~TCustomVuScrollBar() override;
@@ -247,8 +246,16 @@ class TCustomVuScrollBar : public TVuXPThemedControl {
   int FreeTrack() const;  // L - B*(nL+nR) - T
   int PageInRange() const { return std::min(FPage, FMax - FMin + 1); }
   void UpdateThumbPos();
+  void RangeChanged();
   int TrackPosFromThumb(int ThumbPos) const;
   bool Loading() const;
+  // Sets a field; false when it had the value already.
+  template <typename V>
+  static bool Store(V& Field, V Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+  }
   bool OwnerLoading() const;
   void LayoutChanged();
   // Repaints the client area between the buttons at once.
@@ -405,10 +412,15 @@ class TVuScrollBarStyles : public TPersistent {
   virtual void Changed();
 
  private:
-  // Sets a value on the bar and tells OnChange.
+  // Changes the bar and tells OnChange.
+  template <typename C, typename A, typename V>
+  void Write(void (C::*Setter)(A), V Value) {
+    (FScrollBar->*Setter)(Value);
+    Changed();
+  }
   template <typename F>
-  void Write(F&& Apply) {
-    Apply(FScrollBar);
+  void Apply(F&& Change) {
+    Change(FScrollBar);
     Changed();
   }
   TCustomVuScrollBar* FScrollBar;

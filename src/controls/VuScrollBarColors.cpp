@@ -29,9 +29,7 @@ std::map<TColor, std::unique_ptr<TBitmap>>& Patterns() {
 
 }  // namespace
 
-TColor ScrollBarDarker(TColor Color) {
-  return Color == clBtnFace ? clBtnShadow : Shade(Color, -1);
-}
+TColor ScrollBarDarker(TColor Color) { return Color == clBtnFace ? clBtnShadow : Shade(Color, -1); }
 
 TColor ScrollBarLighter(TColor Color) {
   return Color == clBtnFace ? clBtnHighlight : Shade(Color, +1);

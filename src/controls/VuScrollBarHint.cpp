@@ -36,12 +36,13 @@ void TCustomVuScrollBar::ShowTrackHintFor(int TrackPosition) {
     FHintWnd->SetColor(clInfoBk);
   }
   if (cls.SetHTML)
-    cls.SetHTML(FHintWnd.get(), FIsHTML && text.startsWith(QStringLiteral("<html>"), Qt::CaseInsensitive));
+    cls.SetHTML(FHintWnd.get(),
+                FIsHTML && text.startsWith(QStringLiteral("<html>"), Qt::CaseInsensitive));
 
   // The hint's bottom-right corner sits one pixel above and left of the
   // anchor beside the thumb, kept on the desktop.
-  const TPoint anchor = ClientToScreen(Horizontal() ? TPoint{FThumbPos - 2, -5}
-                                                    : TPoint{-2, FThumbPos - 2});
+  const TPoint anchor =
+      ClientToScreen(Horizontal() ? TPoint{FThumbPos - 2, -5} : TPoint{-2, FThumbPos - 2});
   const TRect desk = Screen->DesktopRect();
   TRect r = FHintWnd->CalcHintRect(desk.Right, text, nullptr);
   OffsetRect(r, anchor.X - 1 - r.Right, anchor.Y - 1 - r.Bottom);

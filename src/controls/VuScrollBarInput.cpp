@@ -204,8 +204,8 @@ void TCustomVuScrollBar::DragThumbTo(int Coord) {
     FThumbPos = std::clamp(Coord - FThumbOffset, lo, hi);
     FTrackPos = TrackPosFromThumb(FThumbPos);
     if (!FNoScrollMessages && Parent()) {
-      Parent()->Perform(Horizontal() ? WM_HSCROLL : WM_VSCROLL, MakeLParam(SB_THUMBPOSITION, FTrackPos),
-                        reinterpret_cast<LPARAM>(this));
+      Parent()->Perform(Horizontal() ? WM_HSCROLL : WM_VSCROLL,
+                        MakeLParam(SB_THUMBPOSITION, FTrackPos), reinterpret_cast<LPARAM>(this));
       if (!self) return;
     }
     int scrollPos = FTrackPos;
@@ -224,8 +224,10 @@ void TCustomVuScrollBar::WMLButtonUp(TMessage& Message) {
 }
 
 void TCustomVuScrollBar::WMCancelMode(TMessage& Message) {
-  if (FPressed) FinishPress(true);
-  else TVuXPThemedControl::WMCancelMode(Message);
+  if (FPressed)
+    FinishPress(true);
+  else
+    TVuXPThemedControl::WMCancelMode(Message);
 }
 
 void TCustomVuScrollBar::EndScroll() { FinishPress(false); }
@@ -233,8 +235,10 @@ void TCustomVuScrollBar::EndScroll() { FinishPress(false); }
 void TCustomVuScrollBar::RestoreCapture() {
   TControl* saved = FSaveCapture.Get();
   FSaveCapture = TWeakRef<TControl>();
-  if (saved) SetCaptureControl(saved);
-  else if (GetCaptureControl() == this) ReleaseCapture();
+  if (saved)
+    SetCaptureControl(saved);
+  else if (GetCaptureControl() == this)
+    ReleaseCapture();
 }
 
 void TCustomVuScrollBar::FinishPress(bool ResetTracking) {

@@ -20,7 +20,8 @@ enum TArrowDir { adUp, adDown, adLeft, adRight };
 // direction: normal, hot, pressed, disabled.
 constexpr int kArrowStateBase[] = {ABS_UPNORMAL, ABS_DOWNNORMAL, ABS_LEFTNORMAL, ABS_RIGHTNORMAL};
 
-enum TPartState { psNormal, psHot, psPressed, psDisabled };
+// A part's state as an offset within its group of four theme states.
+constexpr int psNormal = 0, psHot = 1, psPressed = 2, psDisabled = 3;
 
 // The solid arrow glyph: 7 pixels wide and 4 deep, pointing along Dir,
 // centred in R, moved by Shift along its direction.
@@ -45,8 +46,6 @@ void FillArrow(TCanvas* C, const TRect& R, TArrowDir Dir, int Shift, TColor Colo
   }
 }
 
-int Towards(TArrowDir Dir) { return Dir == adUp || Dir == adLeft ? -1 : +1; }
-
 }  // namespace
 
 class TVuScrollBarPainter {
@@ -54,7 +53,7 @@ class TVuScrollBarPainter {
   TVuScrollBarPainter(TCustomVuScrollBar& Bar, TCanvas* Canvas)
       : B(Bar), C(Canvas), FThemed(Bar.IsThemed()),
         FImageForm(Bar.FImageForm && !Bar.ComponentState().Contains(csDesigning) ? Bar.FImageForm
-                                                                                  : nullptr) {}
+                                                                                 : nullptr) {}
 
   void PaintAll() {
     if (FImageForm && FImageForm->Control() != &B)
@@ -68,8 +67,10 @@ class TVuScrollBarPainter {
       const TRect thumb = B.PartRect(sbpThumb);
       // The platform's style draws the thumb over a groove that runs under it.
       if (B.UseThemeMode() == ttmPlatform) {
-        if (B.Horizontal()) before = Rect(B.ButtonCount(true) * B.ButtonSize(), 0, thumb.Right, thumb.Bottom);
-        else before = Rect(0, B.ButtonCount(true) * B.ButtonSize(), thumb.Right, thumb.Bottom);
+        if (B.Horizontal())
+          before = Rect(B.ButtonCount(true) * B.ButtonSize(), 0, thumb.Right, thumb.Bottom);
+        else
+          before = Rect(0, B.ButtonCount(true) * B.ButtonSize(), thumb.Right, thumb.Bottom);
       }
       PaintTrack(sbpLeftTop, before, PartPressed(sbpLeftTop));
       PaintThumb(thumb);
@@ -94,15 +95,16 @@ class TVuScrollBarPainter {
   bool PointerOver(TVuScrollBarPart P) const { return B.FMouseInControl && B.FMouseOver == P; }
   bool ButtonHot(TVuScrollBarPart P) const {
     if (!B.FFlat) return true;
-    return !B.FPressed && B.FMouseInControl && !B.FActiveFlat && B.FMouseOver == P && B.PartMayAct(P);
+    return !B.FPressed && B.FMouseInControl && !B.FActiveFlat && B.FMouseOver == P &&
+           B.PartMayAct(P);
   }
   bool ThumbHot() const {
     if (!B.FFlat) return true;
     if (B.Focused() && !B.FActiveFlat) return true;
-    return B.FMouseInControl && !B.FActiveFlat && B.FMouseOver == sbpThumb && B.FMax >= B.FMin + 1 &&
-           B.FPage < B.FMax - B.FMin;
+    return B.FMouseInControl && !B.FActiveFlat && B.FMouseOver == sbpThumb &&
+           B.FMax >= B.FMin + 1 && B.FPage < B.FMax - B.FMin;
   }
-  TPartState ThemeState(bool Enabled, bool Pressed, TVuScrollBarPart P) const {
+  int ThemeState(bool Enabled, bool Pressed, TVuScrollBarPart P) const {
     if (!Enabled) return psDisabled;
     if (Pressed) return psPressed;
     if (!B.FPressed && PointerOver(P)) return psHot;
@@ -144,11 +146,12 @@ class TVuScrollBarPainter {
     if (!Offer(P, R, enabled, hot, pressed)) return;
     TCanvasStateSaver saved(C);
     IntersectClipRect(C, R.Left, R.Top, R.Right, R.Bottom);
-    const TPartState state = ThemeState(enabled, pressed, P);
+    const int state = ThemeState(enabled, pressed, P);
     const bool second = P == sbpLeftSndArrow || P == sbpRightSndArrow;
     if (FThemed && (!second || B.FSecondBtnKind == sbkOpposite)) {
       const int s = kArrowStateBase[GlyphDir(P)] + state;
-      ThemeServices()->DrawElement(C, TThemeServices::GetElementDetails(teScrollBar, SBP_ARROWBTN, s), R);
+      ThemeServices()->DrawElement(
+          C, TThemeServices::GetElementDetails(teScrollBar, SBP_ARROWBTN, s), R);
       return;
     }
     TRect face = R;
@@ -158,8 +161,10 @@ class TVuScrollBarPainter {
           C, TThemeServices::GetElementDetails(teButton, BP_PUSHBUTTON, kButtonStates[state]), R);
     } else {
       if (!FImageForm) {
-        if (B.FDrawArrowFrames) FillColor(R, B.Color());
-        else FillTrack(R);
+        if (B.FDrawArrowFrames)
+          FillColor(R, B.Color());
+        else
+          FillTrack(R);
       }
       if (B.FDrawArrowFrames) DrawFrame(face, pressed, hot);
     }
@@ -172,8 +177,7 @@ class TVuScrollBarPainter {
   void DrawGlyph(TVuScrollBarPart P, const TRect& R, bool Enabled) {
     const TArrowDir dir = GlyphDir(P);
     // Two arrows of a page button sit three pixels apart along the bar.
-    std::vector<int> shifts = DoubleGlyph(P) ? std::vector<int>{-2, 1} : std::vector<int>{0};
-    if (Towards(dir) > 0 && shifts.size() == 2) shifts = {-1, 2};
+    const std::vector<int> shifts = DoubleGlyph(P) ? std::vector<int>{-2, 1} : std::vector<int>{0};
     auto draw = [&](const TRect& At, TColor Color) {
       for (int s : shifts) FillArrow(C, At, dir, s, Color);
     };
@@ -207,9 +211,12 @@ class TVuScrollBarPainter {
     struct TRing {
       TColor TopLeft, BottomRight;
     } outer, inner;
-    if (Sunken) outer = {k.Shadow, k.Shadow}, inner = {k.Face, k.Face};
-    else if (Hot) outer = {k.Face, k.DkShadow}, inner = {k.Light, k.Shadow};
-    else outer = {k.Light, k.Shadow}, inner = {k.Face, k.Face};
+    if (Sunken)
+      outer = {k.Shadow, k.Shadow}, inner = {k.Face, k.Face};
+    else if (Hot)
+      outer = {k.Face, k.DkShadow}, inner = {k.Light, k.Shadow};
+    else
+      outer = {k.Light, k.Shadow}, inner = {k.Face, k.Face};
     Frame3D(C, R, outer.TopLeft, outer.BottomRight, 1);
     if (!B.FThinFrame) Frame3D(C, R, inner.TopLeft, inner.BottomRight, 1);
   }
@@ -246,12 +253,17 @@ class TVuScrollBarPainter {
                                       : (before ? SBP_UPPERTRACKVERT : SBP_LOWERTRACKVERT);
       const bool enabled = P != sbpNowhere && B.Enabled();
       ThemeServices()->DrawElement(
-          C, TThemeServices::GetElementDetails(teScrollBar, part, SCRBS_NORMAL + ThemeState(enabled, Pressed, P)), R);
+          C,
+          TThemeServices::GetElementDetails(teScrollBar, part,
+                                            SCRBS_NORMAL + ThemeState(enabled, Pressed, P)),
+          R);
       return;
     }
     if (FImageForm) return;
-    if (Pressed && B.FChangeColorsOnScroll) FillColor(R, ScrollBarDarker(B.Color()));
-    else FillTrack(R);
+    if (Pressed && B.FChangeColorsOnScroll)
+      FillColor(R, ScrollBarDarker(B.Color()));
+    else
+      FillTrack(R);
   }
 
   // --- Thumb ------------------------------------------------------------------------------
@@ -265,10 +277,16 @@ class TVuScrollBarPainter {
       const bool enabled = B.Enabled() && (B.CanScrollBack() || B.CanScrollOn());
       const int state = SCRBS_NORMAL + ThemeState(enabled, pressed, sbpThumb);
       ThemeServices()->DrawElement(
-          C, TThemeServices::GetElementDetails(teScrollBar, B.Horizontal() ? SBP_THUMBBTNHORZ : SBP_THUMBBTNVERT, state), R);
+          C,
+          TThemeServices::GetElementDetails(
+              teScrollBar, B.Horizontal() ? SBP_THUMBBTNHORZ : SBP_THUMBBTNVERT, state),
+          R);
       if (B.FDrawBars)
         ThemeServices()->DrawElement(
-            C, TThemeServices::GetElementDetails(teScrollBar, B.Horizontal() ? SBP_GRIPPERHORZ : SBP_GRIPPERVERT, state), R);
+            C,
+            TThemeServices::GetElementDetails(
+                teScrollBar, B.Horizontal() ? SBP_GRIPPERHORZ : SBP_GRIPPERVERT, state),
+            R);
       return;
     }
     if (!FImageForm) FillColor(R, B.Color());

@@ -2,8 +2,9 @@
 // forms, the style manager and the HTML renderer's embedded controls reach
 // them by name. Defaults are the constructor's values (not written).
 
-#include "controls/VuImageForm.h"
 #include "controls/VuScrollBar.h"
+
+#include "controls/VuImageForm.h"
 #include "platform/core/TypInfo.h"
 
 VU_IMPLEMENT_CLASS(TCustomVuScrollBar, TVuXPThemedControl, b) { (void)b; }
@@ -20,8 +21,9 @@ VU_IMPLEMENT_CLASS(TVuScrollBar, TCustomVuScrollBar, b) {
   b.Int("ThumbSize", &T::ThumbSize, &T::SetThumbSize, 0);
   b.Int("MinThumbSize", &T::MinThumbSize, &T::SetMinThumbSize, 15);
   // Kept by the system while UseSystemMetrics is on.
-  b.Int("ButtonSize", &T::ButtonSize, &T::SetButtonSize)
-      .Stored([](const T* s) { return !s->UseSystemMetrics(); });
+  b.Int("ButtonSize", &T::ButtonSize, &T::SetButtonSize).Stored([](const T* s) {
+    return !s->UseSystemMetrics();
+  });
   b.Bool("UseSystemMetrics", &T::UseSystemMetrics, &T::SetUseSystemMetrics, 1);
   b.Bool("ShowLeftArrows", &T::ShowLeftArrows, &T::SetShowLeftArrows, 1);
   b.Bool("ShowRightArrows", &T::ShowRightArrows, &T::SetShowRightArrows, 1);
@@ -39,8 +41,8 @@ VU_IMPLEMENT_CLASS(TVuScrollBar, TCustomVuScrollBar, b) {
   b.Int("BarOffset", &T::BarOffset, &T::SetBarOffset, 2);
   b.Ordinal("BarColor", TypeInfoTColor(), &T::BarColor, &T::SetBarColor, clBtnShadow);
   b.Ordinal("ArrowColor", TypeInfoTColor(), &T::ArrowColor, &T::SetArrowColor, clBtnText);
-  b.Ordinal("ArrowHotTrackColor", TypeInfoTColor(), &T::ArrowHotTrackColor, &T::SetArrowHotTrackColor,
-            clHighlight);
+  b.Ordinal("ArrowHotTrackColor", TypeInfoTColor(), &T::ArrowHotTrackColor,
+            &T::SetArrowHotTrackColor, clHighlight);
   b.Bool("BlendBackground", &T::BlendBackground, &T::SetBlendBackground, 1);
   b.Bool("SystemBkColor", &T::SystemBkColor, &T::SetSystemBkColor, 1);
   b.Bool("ChangeColorsOnScroll", &T::ChangeColorsOnScroll, &T::SetChangeColorsOnScroll, 1);
@@ -70,12 +72,13 @@ VU_IMPLEMENT_CLASS(TVuScrollBarStyles, TPersistent, b) {
   b.Enum("ThumbMode", TypeInfoOf_TVuScrollThumbMode(), &T::ThumbMode, &T::SetThumbMode, etmAuto);
   b.Int("ThumbSize", &T::ThumbSize, &T::SetThumbSize, 0);
   b.Int("Width", &T::Width, &T::SetWidth);
-  b.Int("ButtonSize", &T::ButtonSize, &T::SetButtonSize)
-      .Stored([](const T* s) { return !s->UseSystemMetrics(); });
+  b.Int("ButtonSize", &T::ButtonSize, &T::SetButtonSize).Stored([](const T* s) {
+    return !s->UseSystemMetrics();
+  });
   b.Bool("UseSystemMetrics", &T::UseSystemMetrics, &T::SetUseSystemMetrics, 1);
   b.Ordinal("ArrowColor", TypeInfoTColor(), &T::ArrowColor, &T::SetArrowColor, clBtnText);
-  b.Ordinal("ArrowHotTrackColor", TypeInfoTColor(), &T::ArrowHotTrackColor, &T::SetArrowHotTrackColor,
-            clHighlight);
+  b.Ordinal("ArrowHotTrackColor", TypeInfoTColor(), &T::ArrowHotTrackColor,
+            &T::SetArrowHotTrackColor, clHighlight);
   b.Bool("ShowBorder", &T::ShowBorder, &T::SetShowBorder, 1);
   b.Bool("DrawArrowFrames", &T::DrawArrowFrames, &T::SetDrawArrowFrames, 1);
   b.Bool("DrawBars", &T::DrawBars, &T::SetDrawBars, 1);

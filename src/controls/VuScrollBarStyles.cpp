@@ -8,8 +8,8 @@
 TVuScrollBarStyles::TVuScrollBarStyles(TCustomVuScrollBar* ScrollBar, TControl* Owner)
     : FScrollBar(ScrollBar), FOwner(Owner) {
   if (!ScrollBar || !Owner)
-    throw EVuScrollBarStylesError(
-        QStringLiteral("No scrollbar specified when attempting to create TVuScrollBarStyles instance"));
+    throw EVuScrollBarStylesError(QStringLiteral(
+        "No scrollbar specified when attempting to create TVuScrollBarStyles instance"));
   FScrollBar->SetUseSystemMetrics(true);
 }
 
@@ -18,52 +18,104 @@ void TVuScrollBarStyles::Changed() {
 }
 
 // Each property writes straight through to the bar and tells OnChange.
-#define VU_STYLES_SETTER(Name, Type)                                             \
-  void TVuScrollBarStyles::Set##Name(Type Value) {                               \
-    Write([Value](TCustomVuScrollBar* Bar) { Bar->Set##Name(Value); });          \
-  }
-VU_STYLES_SETTER(ActiveFlat, bool)
-VU_STYLES_SETTER(BlendBackground, bool)
-VU_STYLES_SETTER(Color, TColor)
-VU_STYLES_SETTER(Flat, bool)
-VU_STYLES_SETTER(MinThumbSize, int)
-VU_STYLES_SETTER(NoDisableButtons, bool)
-VU_STYLES_SETTER(NoSunkenThumb, bool)
-VU_STYLES_SETTER(OwnerDraw, bool)
-VU_STYLES_SETTER(SecondaryButtons, bool)
-VU_STYLES_SETTER(SecondBtnKind, TVuSecButtonsKind)
-VU_STYLES_SETTER(ShowLeftArrows, bool)
-VU_STYLES_SETTER(ShowRightArrows, bool)
-VU_STYLES_SETTER(ShowTrackHint, bool)
-VU_STYLES_SETTER(ThumbMode, TVuScrollThumbMode)
-VU_STYLES_SETTER(ThumbSize, int)
-VU_STYLES_SETTER(ButtonSize, int)
-VU_STYLES_SETTER(UseSystemMetrics, bool)
-VU_STYLES_SETTER(ArrowColor, TColor)
-VU_STYLES_SETTER(ArrowHotTrackColor, TColor)
-VU_STYLES_SETTER(ShowBorder, bool)
-VU_STYLES_SETTER(DrawArrowFrames, bool)
-VU_STYLES_SETTER(DrawBars, bool)
-VU_STYLES_SETTER(BarOffset, Cardinal)
-VU_STYLES_SETTER(BarColor, TColor)
-VU_STYLES_SETTER(ThinFrame, bool)
-VU_STYLES_SETTER(HintColor, TColor)
-VU_STYLES_SETTER(HintTextColor, TColor)
-VU_STYLES_SETTER(SystemBkColor, bool)
-VU_STYLES_SETTER(ImageForm, TVuImageForm*)
-VU_STYLES_SETTER(ThemeMode, TPyxThemeMode)
-VU_STYLES_SETTER(ThemeGlobalMode, bool)
-#undef VU_STYLES_SETTER
+void TVuScrollBarStyles::SetActiveFlat(bool Value) {
+  Write(&TCustomVuScrollBar::SetActiveFlat, Value);
+}
+void TVuScrollBarStyles::SetBlendBackground(bool Value) {
+  Write(&TCustomVuScrollBar::SetBlendBackground, Value);
+}
+void TVuScrollBarStyles::SetColor(TColor Value) { Write(&TCustomVuScrollBar::SetColor, Value); }
+void TVuScrollBarStyles::SetFlat(bool Value) { Write(&TCustomVuScrollBar::SetFlat, Value); }
+void TVuScrollBarStyles::SetMinThumbSize(int Value) {
+  Write(&TCustomVuScrollBar::SetMinThumbSize, Value);
+}
+void TVuScrollBarStyles::SetNoDisableButtons(bool Value) {
+  Write(&TCustomVuScrollBar::SetNoDisableButtons, Value);
+}
+void TVuScrollBarStyles::SetNoSunkenThumb(bool Value) {
+  Write(&TCustomVuScrollBar::SetNoSunkenThumb, Value);
+}
+void TVuScrollBarStyles::SetOwnerDraw(bool Value) {
+  Write(&TCustomVuScrollBar::SetOwnerDraw, Value);
+}
+void TVuScrollBarStyles::SetSecondaryButtons(bool Value) {
+  Write(&TCustomVuScrollBar::SetSecondaryButtons, Value);
+}
+void TVuScrollBarStyles::SetSecondBtnKind(TVuSecButtonsKind Value) {
+  Write(&TCustomVuScrollBar::SetSecondBtnKind, Value);
+}
+void TVuScrollBarStyles::SetShowLeftArrows(bool Value) {
+  Write(&TCustomVuScrollBar::SetShowLeftArrows, Value);
+}
+void TVuScrollBarStyles::SetShowRightArrows(bool Value) {
+  Write(&TCustomVuScrollBar::SetShowRightArrows, Value);
+}
+void TVuScrollBarStyles::SetShowTrackHint(bool Value) {
+  Write(&TCustomVuScrollBar::SetShowTrackHint, Value);
+}
+void TVuScrollBarStyles::SetThumbMode(TVuScrollThumbMode Value) {
+  Write(&TCustomVuScrollBar::SetThumbMode, Value);
+}
+void TVuScrollBarStyles::SetThumbSize(int Value) {
+  Write(&TCustomVuScrollBar::SetThumbSize, Value);
+}
+void TVuScrollBarStyles::SetButtonSize(int Value) {
+  Write(&TCustomVuScrollBar::SetButtonSize, Value);
+}
+void TVuScrollBarStyles::SetUseSystemMetrics(bool Value) {
+  Write(&TCustomVuScrollBar::SetUseSystemMetrics, Value);
+}
+void TVuScrollBarStyles::SetArrowColor(TColor Value) {
+  Write(&TCustomVuScrollBar::SetArrowColor, Value);
+}
+void TVuScrollBarStyles::SetArrowHotTrackColor(TColor Value) {
+  Write(&TCustomVuScrollBar::SetArrowHotTrackColor, Value);
+}
+void TVuScrollBarStyles::SetShowBorder(bool Value) {
+  Write(&TCustomVuScrollBar::SetShowBorder, Value);
+}
+void TVuScrollBarStyles::SetDrawArrowFrames(bool Value) {
+  Write(&TCustomVuScrollBar::SetDrawArrowFrames, Value);
+}
+void TVuScrollBarStyles::SetDrawBars(bool Value) { Write(&TCustomVuScrollBar::SetDrawBars, Value); }
+void TVuScrollBarStyles::SetBarOffset(Cardinal Value) {
+  Write(&TCustomVuScrollBar::SetBarOffset, Value);
+}
+void TVuScrollBarStyles::SetBarColor(TColor Value) {
+  Write(&TCustomVuScrollBar::SetBarColor, Value);
+}
+void TVuScrollBarStyles::SetThinFrame(bool Value) {
+  Write(&TCustomVuScrollBar::SetThinFrame, Value);
+}
+void TVuScrollBarStyles::SetHintColor(TColor Value) {
+  Write(&TCustomVuScrollBar::SetHintColor, Value);
+}
+void TVuScrollBarStyles::SetHintTextColor(TColor Value) {
+  Write(&TCustomVuScrollBar::SetHintTextColor, Value);
+}
+void TVuScrollBarStyles::SetSystemBkColor(bool Value) {
+  Write(&TCustomVuScrollBar::SetSystemBkColor, Value);
+}
+void TVuScrollBarStyles::SetImageForm(TVuImageForm* Value) {
+  Write(&TCustomVuScrollBar::SetImageForm, Value);
+}
+void TVuScrollBarStyles::SetThemeMode(TPyxThemeMode Value) {
+  Write(&TCustomVuScrollBar::SetThemeMode, Value);
+}
+void TVuScrollBarStyles::SetThemeGlobalMode(bool Value) {
+  Write(&TCustomVuScrollBar::SetThemeGlobalMode, Value);
+}
 
 int TVuScrollBarStyles::Width() const {
   return FScrollBar->Kind() == sbVertical ? FScrollBar->Width() : FScrollBar->Height();
 }
 
 void TVuScrollBarStyles::SetWidth(int Value) {
-  Write([this, Value](TCustomVuScrollBar* Bar) {
+  Apply([this, Value](TCustomVuScrollBar* Bar) {
     const bool ownerLoading = FOwner->ComponentState().Contains(csLoading);
     // Following the system metrics, the thickness is the system's.
-    if (Bar->UseSystemMetrics() && !ownerLoading) Bar->ApplySystemMetrics();
+    if (Bar->UseSystemMetrics() && !ownerLoading)
+      Bar->ApplySystemMetrics();
     else if (Bar->Kind() == sbVertical) {
       Bar->SetWidth(Value);
     } else {
@@ -79,7 +131,7 @@ void TVuScrollBarStyles::Assign(TPersistent* Source) {
     return;
   }
   TCustomVuScrollBar* from = other->FScrollBar;
-  Write([from](TCustomVuScrollBar* Bar) {
+  Apply([from](TCustomVuScrollBar* Bar) {
     Bar->SetActiveFlat(from->ActiveFlat());
     Bar->SetBlendBackground(from->BlendBackground());
     Bar->SetColor(from->Color());
@@ -96,17 +148,18 @@ void TVuScrollBarStyles::Assign(TPersistent* Source) {
 
 void TVuScrollBarStyles::DefineProperties(TFiler* Filer) {
   TPersistent::DefineProperties(Filer);
-  for (const char* dropped : {"AltDisablingArrows", "ChangeColorsOnScroll", "IsHTML", "UseSystemStep", "Step"})
-    Filer->DefineProperty(QString::fromLatin1(dropped), [](TReader& Reader) { Reader.SkipValue(); },
-                          nullptr, false);
+  for (const char* dropped :
+       {"AltDisablingArrows", "ChangeColorsOnScroll", "IsHTML", "UseSystemStep", "Step"})
+    Filer->DefineProperty(
+        QString::fromLatin1(dropped), [](TReader& Reader) { Reader.SkipValue(); }, nullptr, false);
   Filer->DefineProperty(
       QStringLiteral("ThinFrames"), [this](TReader& Reader) { SetThinFrame(Reader.ReadBoolean()); },
       nullptr, false);
   Filer->DefineProperty(
-      QStringLiteral("DrawFrames"), [this](TReader& Reader) { SetShowBorder(Reader.ReadBoolean()); },
-      nullptr, false);
+      QStringLiteral("DrawFrames"),
+      [this](TReader& Reader) { SetShowBorder(Reader.ReadBoolean()); }, nullptr, false);
   Filer->DefineProperty(
       QStringLiteral("UseXPThemes"),
-      [this](TReader& Reader) { SetThemeMode(Reader.ReadBoolean() ? ttmPlatform : ttmNone); }, nullptr,
-      false);
+      [this](TReader& Reader) { SetThemeMode(Reader.ReadBoolean() ? ttmPlatform : ttmNone); },
+      nullptr, false);
 }

@@ -91,15 +91,16 @@ const TThumbCase kThumbCases[] = {
      40, 143},
     {"secondary buttons take two buttons at each end", 200, 0, 100, 14, 0,
      [](TCustomVuScrollBar* b) { b->SetSecondaryButtons(true); }, 18, 34},
-    {"no left arrows", 200, 0, 100, 14, 0, [](TCustomVuScrollBar* b) { b->SetShowLeftArrows(false); },
-     MulDiv(14, 183, 101), 0},
+    {"no left arrows", 200, 0, 100, 14, 0,
+     [](TCustomVuScrollBar* b) { b->SetShowLeftArrows(false); }, MulDiv(14, 183, 101), 0},
     {"own button size", 200, 0, 100, 14, 0,
      [](TCustomVuScrollBar* b) {
        b->SetUseSystemMetrics(false);
        b->SetButtonSize(30);
      },
      MulDiv(14, 140, 101), 30},
-    {"a 30-pixel bar shrinks the buttons to 15 and shows no thumb", 30, 0, 100, 14, 0, nullptr, 0, 15},
+    {"a 30-pixel bar shrinks the buttons to 15 and shows no thumb", 30, 0, 100, 14, 0, nullptr, 0,
+     15},
 };
 
 class ScrollBarThumb : public ::testing::TestWithParam<TThumbCase> {};
@@ -151,12 +152,13 @@ TEST_F(ScrollBarTest, HitTestFindsEachPart) {
     TPoint P;
     TVuScrollBarPart Part;
   } points[] = {
-      {{0, 8}, sbpLeftArrow},     {{17, 8}, sbpLeftArrow},    {{18, 8}, sbpThumb},
-      {{39, 8}, sbpThumb},        {{40, 8}, sbpRightBottom},  {{183, 8}, sbpRightBottom},
-      {{184, 8}, sbpRightArrow},  {{199, 8}, sbpRightArrow},  {{100, -1}, sbpNowhere},
+      {{0, 8}, sbpLeftArrow},      {{17, 8}, sbpLeftArrow},   {{18, 8}, sbpThumb},
+      {{39, 8}, sbpThumb},         {{40, 8}, sbpRightBottom}, {{183, 8}, sbpRightBottom},
+      {{184, 8}, sbpRightArrow},   {{199, 8}, sbpRightArrow}, {{100, -1}, sbpNowhere},
       {{100, 17}, sbpRightBottom}, {{100, 18}, sbpNowhere},   {{-5, 8}, sbpLeftTop},
   };
-  for (const auto& p : points) EXPECT_EQ(Bar->GetHitTest(p.P.X, p.P.Y), p.Part) << p.P.X << "," << p.P.Y;
+  for (const auto& p : points)
+    EXPECT_EQ(Bar->GetHitTest(p.P.X, p.P.Y), p.Part) << p.P.X << "," << p.P.Y;
   Setup(0, 100, 14, 50);  // thumb 99..122
   EXPECT_EQ(Bar->GetHitTest(98, 8), sbpLeftTop);
   Bar->SetSecondaryButtons(true);
@@ -249,10 +251,13 @@ void PrintTo(const TInfoCase& C, std::ostream* os) { *os << C.Name; }
 
 const TInfoCase kInfoCases[] = {
     {"everything", SIF_RANGE | SIF_PAGE | SIF_POS, 10, 60, 5, 30, 10, 60, 5, 30},
-    {"a position above the new range goes to its end", SIF_RANGE | SIF_POS, 0, 20, 0, 40, 0, 20, 14, 20},
-    {"a position below the new range goes to its start", SIF_RANGE | SIF_POS, 60, 90, 0, 40, 60, 90, 14, 60},
+    {"a position above the new range goes to its end", SIF_RANGE | SIF_POS, 0, 20, 0, 40, 0, 20, 14,
+     20},
+    {"a position below the new range goes to its start", SIF_RANGE | SIF_POS, 60, 90, 0, 40, 60, 90,
+     14, 60},
     {"a range around the position", SIF_RANGE, 20, 80, 0, 0, 20, 80, 14, 50},
-    {"a range that leaves the position out is taken, the position clamped", SIF_RANGE, 0, 30, 0, 0, 0, 30, 14, 30},
+    {"a range that leaves the position out is taken, the position clamped", SIF_RANGE, 0, 30, 0, 0,
+     0, 30, 14, 30},
     {"range and page", SIF_RANGE | SIF_PAGE, 0, 200, 40, 0, 0, 200, 40, 50},
     {"a reversed range changes nothing", SIF_RANGE | SIF_POS, 50, 10, 0, 20, 0, 100, 14, 50},
     {"a position in range", SIF_POS, 0, 0, 0, 70, 0, 100, 14, 70},

@@ -174,8 +174,8 @@ class ScrollBarOwnerDraw : public ScrollBarPaint {
   void SetUp() override {
     ScrollBarPaint::SetUp();
     Bar->SetOwnerDraw(true);
-    Bar->OnDrawPart = [this](TObject*, TCanvas* C, const TRect& R, TVuScrollBarPart Part, bool E, bool F,
-                             bool P, bool& DefaultDraw) {
+    Bar->OnDrawPart = [this](TObject*, TCanvas* C, const TRect& R, TVuScrollBarPart Part, bool E,
+                             bool F, bool P, bool& DefaultDraw) {
       Drawn.push_back({Part, R, E, F, P});
       if (Part == Own) {
         C->Brush()->SetColor(clLime);
@@ -206,11 +206,12 @@ TEST_F(ScrollBarOwnerDraw, PartsComeInTheirOrder) {
   using V = std::vector<TVuScrollBarPart>;
   EXPECT_EQ(Parts(), (V{sbpLeftArrow, sbpRightArrow, sbpLeftTop, sbpThumb, sbpRightBottom}));
   Bar->SetSecondaryButtons(true);
-  EXPECT_EQ(Parts(), (V{sbpLeftArrow, sbpRightArrow, sbpLeftSndArrow, sbpRightSndArrow, sbpLeftTop, sbpThumb,
-                        sbpRightBottom}));
+  EXPECT_EQ(Parts(), (V{sbpLeftArrow, sbpRightArrow, sbpLeftSndArrow, sbpRightSndArrow, sbpLeftTop,
+                        sbpThumb, sbpRightBottom}));
   // Disabled, or without room for a thumb, the track is one area.
   Bar->SetEnabled(false);
-  EXPECT_EQ(Parts(), (V{sbpLeftArrow, sbpRightArrow, sbpLeftSndArrow, sbpRightSndArrow, sbpNowhere}));
+  EXPECT_EQ(Parts(),
+            (V{sbpLeftArrow, sbpRightArrow, sbpLeftSndArrow, sbpRightSndArrow, sbpNowhere}));
   Bar->SetEnabled(true);
   Bar->SetSecondaryButtons(false);
   Bar->SetBounds(0, 0, 40, 17);

@@ -3,17 +3,18 @@
 #include "ScrollBarTestSupport.h"
 
 #include "controls/VuImageForm.h"
+#include "platform/controls/Screen.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Streams.h"
 #include "platform/core/TypInfo.h"
-#include "platform/controls/Screen.h"
 
 namespace {
 
 TEST(ScrollBarStyles, BothTheBarAndItsOwnerAreRequired) {
   TVuScrollBar bar(nullptr);
   TProbe owner(nullptr);
-  const String message = QStringLiteral("No scrollbar specified when attempting to create TVuScrollBarStyles instance");
+  const String message = QStringLiteral(
+      "No scrollbar specified when attempting to create TVuScrollBarStyles instance");
   for (auto make : {std::function<void()>([&] { TVuScrollBarStyles s(nullptr, &owner); }),
                     std::function<void()>([&] { TVuScrollBarStyles s(&bar, nullptr); })}) {
     try {
@@ -87,7 +88,8 @@ TEST(ScrollBarStyles, WidthIsTheThicknessUnlessTheSystemDecides) {
   EXPECT_EQ(styles.Width(), GetSystemMetrics(SM_CYHSCROLL));
   bar.SetHeight(30);
   styles.SetWidth(25);
-  EXPECT_EQ(bar.Height(), GetSystemMetrics(SM_CYHSCROLL)) << "the system metrics were applied again";
+  EXPECT_EQ(bar.Height(), GetSystemMetrics(SM_CYHSCROLL))
+      << "the system metrics were applied again";
   styles.SetUseSystemMetrics(false);
   styles.SetWidth(25);
   EXPECT_EQ(bar.Height(), 25);
@@ -184,7 +186,8 @@ TEST(ScrollBarStyles, OlderNamesAreReadIntoTheNewOnesOrDropped) {
   };
   EXPECT_TRUE(contains("ThinFrame"));
   EXPECT_TRUE(contains("ShowBorder"));
-  for (const char* legacy : {"ThinFrames", "DrawFrames", "UseXPThemes", "AltDisablingArrows", "Step"})
+  for (const char* legacy :
+       {"ThinFrames", "DrawFrames", "UseXPThemes", "AltDisablingArrows", "Step"})
     EXPECT_FALSE(contains(legacy)) << legacy;
 }
 

@@ -20,8 +20,9 @@ struct TScrollReport {
   friend bool operator==(const TScrollReport&, const TScrollReport&) = default;
 };
 inline void PrintTo(const TScrollReport& R, std::ostream* os) {
-  static const char* names[] = {"LineUp", "LineDown", "PageUp", "PageDown", "Position", "Track",
-                                "Top", "Bottom", "EndScroll", "SndLineUp", "SndLineDown"};
+  static const char* names[] = {"LineUp",    "LineDown",  "PageUp",     "PageDown",
+                                "Position",  "Track",     "Top",        "Bottom",
+                                "EndScroll", "SndLineUp", "SndLineDown"};
   *os << names[R.Code] << " " << R.Pos;
 }
 using TReports = std::vector<TScrollReport>;

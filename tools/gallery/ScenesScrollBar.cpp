@@ -98,7 +98,9 @@ TGalleryShot LooksScene(TPyxThemeMode Theme) {
 TGalleryShot PressedScene(TPyxThemeMode Theme, TVuScrollBarPart Part) {
   auto form = MakeForm(300, 220);
   TSceneBuilder s{form.get()};
-  s.Bar(Part == sbpThumb ? "held at the right: the thumb" : "held at the right: the track after the thumb", Theme)
+  s.Bar(Part == sbpThumb ? "held at the right: the thumb"
+                         : "held at the right: the track after the thumb",
+        Theme)
       ->SetBounds(10, 30, 240, 17);
   TCustomVuScrollBar* held = s.Column(270, Theme, 40);
   form->Show();
@@ -109,7 +111,8 @@ TGalleryShot PressedScene(TPyxThemeMode Theme, TVuScrollBarPart Part) {
 
 }  // namespace
 
-VU_GALLERY_SCENE(scroll_bars_plain, "scroll bars drawn plainly: raised, flat, hot, pressed, disabled, coloured") {
+VU_GALLERY_SCENE(scroll_bars_plain,
+                 "scroll bars drawn plainly: raised, flat, hot, pressed, disabled, coloured") {
   return LooksScene(ttmNone);
 }
 
@@ -117,7 +120,8 @@ VU_GALLERY_SCENE(scroll_bars_themed, "scroll bars drawn with the platform theme"
   return LooksScene(ttmPlatform);
 }
 
-VU_GALLERY_SCENE(scroll_bars_secondary, "secondary buttons of each kind, plain and themed, and owner-drawn parts") {
+VU_GALLERY_SCENE(scroll_bars_secondary,
+                 "secondary buttons of each kind, plain and themed, and owner-drawn parts") {
   auto form = MakeForm(460, 250);
   TSceneBuilder s{form.get()};
   const struct {
@@ -126,15 +130,16 @@ VU_GALLERY_SCENE(scroll_bars_secondary, "secondary buttons of each kind, plain a
   } kinds[] = {{"opposite", sbkOpposite}, {"page", sbkPage}, {"custom", sbkCustom}};
   for (TPyxThemeMode theme : {ttmNone, ttmPlatform})
     for (const auto& k : kinds) {
-      const String caption = QString::fromLatin1(k.Caption) + (theme == ttmNone ? " (plain)" : " (themed)");
+      const String caption =
+          QString::fromLatin1(k.Caption) + (theme == ttmNone ? " (plain)" : " (themed)");
       TCustomVuScrollBar* bar = s.Bar(caption.toLatin1().constData(), theme, 40);
       bar->SetSecondaryButtons(true);
       bar->SetSecondBtnKind(k.Kind);
     }
   TCustomVuScrollBar* owner = s.Bar("owner-drawn thumb", ttmNone, 40);
   owner->SetOwnerDraw(true);
-  owner->OnDrawPart = [](TObject*, TCanvas* C, const TRect& R, TVuScrollBarPart Part, bool, bool, bool,
-                         bool& DefaultDraw) {
+  owner->OnDrawPart = [](TObject*, TCanvas* C, const TRect& R, TVuScrollBarPart Part, bool, bool,
+                         bool, bool& DefaultDraw) {
     if (Part != sbpThumb) return;
     C->Brush()->SetColor(TColor(0x3080E0));
     C->FillRect(R);
@@ -149,7 +154,8 @@ VU_GALLERY_SCENE(scroll_bar_pressed_thumb, "a plain vertical bar with its thumb 
   return PressedScene(ttmNone, sbpThumb);
 }
 
-VU_GALLERY_SCENE(scroll_bar_pressed_track, "a plain vertical bar with the track after the thumb held: drawn darker") {
+VU_GALLERY_SCENE(scroll_bar_pressed_track,
+                 "a plain vertical bar with the track after the thumb held: drawn darker") {
   return PressedScene(ttmNone, sbpRightBottom);
 }
 
