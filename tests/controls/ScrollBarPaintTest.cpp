@@ -67,6 +67,27 @@ TEST_F(ScrollBarPaint, ArrowGlyphInArrowColorAndHotColorUnderThePointer) {
   EXPECT_EQ(Pixel(199, 8), Rgb(clBtnShadow));
 }
 
+TEST_F(ScrollBarPaint, AVerticalBarsGlyphsPointUpAndDown) {
+  Bar->SetKind(sbVertical);
+  Bar->SetBounds(0, 0, 17, 200);
+  Setup(0, 100, 14, 10);
+  // 7 wide and 4 deep: the up arrow's tip at (8, 6), its base row 9 from x 5 to 11.
+  EXPECT_EQ(Pixel(8, 6), Rgb(clBtnText));
+  EXPECT_EQ(Pixel(5, 9), Rgb(clBtnText));
+  EXPECT_EQ(Pixel(11, 9), Rgb(clBtnText));
+  EXPECT_EQ(Pixel(7, 6), Rgb(clBtnFace));
+  EXPECT_EQ(Pixel(8, 10), Rgb(clBtnFace));
+  // The down arrow's base row at 189, its tip at (8, 192).
+  EXPECT_EQ(Pixel(5, 189), Rgb(clBtnText));
+  EXPECT_EQ(Pixel(8, 192), Rgb(clBtnText));
+  EXPECT_EQ(Pixel(7, 192), Rgb(clBtnFace));
+  // Grip lines run across a vertical thumb: rows around its centre.
+  const TRect thumb = Bar->PartRect(sbpThumb);
+  const int centre = (thumb.Top + thumb.Bottom) / 2;
+  EXPECT_EQ(Pixel(8, centre + 1), Rgb(clBtnShadow));
+  EXPECT_EQ(Pixel(8, centre), Rgb(clBtnFace));
+}
+
 TEST_F(ScrollBarPaint, AnArrowThatCannotActIsEmbossed) {
   // At Min the left arrow cannot scroll back.
   EXPECT_EQ(Pixel(6, 8), Rgb(clBtnShadow));
