@@ -10,6 +10,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "tree/PositionHint.h"
+#include "tree/VuXTreeScrollBar.h"
 
 namespace {
 TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
@@ -34,6 +35,9 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FAImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
   FView = CreateView();
   FView->SetParent(this);
+  MakeScrollBars();
+  FHScrollBar->SetParent(this);
+  FVScrollBar->SetParent(this);
   SetGutterWidth(15);
   ApplyHeaderFont();
   FDelayTimer = new TTimer(this);
@@ -76,6 +80,8 @@ TCustomVuXTree::~TCustomVuXTree() {
   FRenderer.reset();
   for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
     SetImageList(*list, nullptr, false);
+  delete FHScrollBar;
+  delete FVScrollBar;
   delete std::exchange(FView, nullptr);
   delete std::exchange(FHeader, nullptr);
   FHeaderFont.reset();

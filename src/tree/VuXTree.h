@@ -13,6 +13,7 @@
 // header, scroll bars and themed base) as those pieces arrive.
 
 #include "containers/PyxObjectList.h"
+#include "controls/VuScrollBar.h"
 #include "header/HeaderTypes.h"
 #include "tree/TreeEvents.h"
 #include "tree/TreeTypes.h"
@@ -33,6 +34,7 @@ class TPyxHTMLData;
 class TTextMeasurer;
 class TVuXCellStyleAncestor;
 class TVuXTreeHeader;
+class TVuXTreeScrollBar;
 class TVuXTreeHeaderModel;
 class TVuXHeaderSections;
 class TVuIniFile;
@@ -332,13 +334,17 @@ class TCustomVuXTree : public TVuTreeAncestor {
   const TScrollBarState& ScrollBarState(TScrollBarKind Kind) const;
   bool HorzScrollBarVisible() const { return FHorzBar.Visible; }
   bool VertScrollBarVisible() const { return FVertBar.Visible; }
-  // Told whenever a bar's state is recomputed (the bars' controls follow it).
-  std::function<void(TScrollBarKind Kind, const TScrollBarState& State)> OnScrollBarChanged;
-  // The controls showing the custom bars (placed by AlignPieces).
-  void SetScrollBarControls(TControl* Horz, TControl* Vert) {
-    FHorzBarControl = Horz;
-    FVertBarControl = Vert;
-  }
+  // The pack's own bars (shown while UseCustomScrollBars is on) and their looks.
+  TVuXTreeScrollBar* HScrollBar() const { return FHScrollBar; }
+  TVuXTreeScrollBar* VScrollBar() const { return FVScrollBar; }
+  TVuScrollBarStyles* HorzScrollBarStyles() const { return FHorzScrollBarStyles.get(); }
+  TVuScrollBarStyles* VertScrollBarStyles() const { return FVertScrollBarStyles.get(); }
+  void SetHorzScrollBarStyles(TVuScrollBarStyles* Value);
+  void SetVertScrollBarStyles(TVuScrollBarStyles* Value);
+  // A bar being destroyed by someone else: the tree stops using it.
+  void ScrollBarGone(TVuXTreeScrollBar* Bar);
+  // The vertical bar's track hint: the application first, then the row's text.
+  void VertScrollHint(int TrackPosition, String& Hint);
   bool SetByFullName(const String& FullName, QChar Separator, TVuXTreeItem* StartItem);
   void SaveStringsToStream(TStream& Stream);
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
@@ -381,6 +387,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXMeasureItemPartEvent OnMeasureItemPart;
   TVuXHotTrackEvent OnHotTrack;
   TVuXScrollEvent OnScroll;
+  TVuScrollDrawPartEvent OnVertScrollDrawPart, OnHorzScrollDrawPart;
+  TVuScrollHintNeededEvent OnVertScrollHintNeeded, OnHorzScrollHintNeeded;
   TVuXOnShowHintEvent OnShowLineHint;
   TVuXTryEditEvent OnTryEdit;
   TVuXOnEndEditEvent OnEndEditItem;
@@ -567,6 +575,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SortOnAdd(TVuXTreeItem* Item);
   // Header to tree (VuXTreeColumns.cpp): every item keeps one cell per section.
   void BindHeader();
+  // Makes the two custom bars and their style sets.
+  void MakeScrollBars();
+  // One placing of header, view and bars (AlignPieces repeats it while needed).
+  void PlacePieces();
   // The header shows the tree's font or its own.
   void ApplyHeaderFont();
   void HeaderSectionCreated(TVuHeaderSection* Section);
@@ -631,9 +643,12 @@ class TCustomVuXTree : public TVuTreeAncestor {
   std::vector<std::pair<int, bool>> FPendingForcedSizes;
   bool FSizingAllColumns = false;
   TScrollBarState FVertBar, FHorzBar;
-  TControl* FHorzBarControl = nullptr;
-  TControl* FVertBarControl = nullptr;
+  // Child windows the tree owns as components; each tells the tree when it goes.
+  TVuXTreeScrollBar* FHScrollBar = nullptr;
+  TVuXTreeScrollBar* FVScrollBar = nullptr;
+  std::unique_ptr<TVuScrollBarStyles> FHorzScrollBarStyles, FVertScrollBarStyles;
   bool FAligning = false;
+  bool FAlignAgain = false;
   int FSavedHeaderHeight = 0;
   // A child window the tree owns as a component (freed with the tree, after the items).
   TVuXTreeHeader* FHeader = nullptr;

@@ -7,22 +7,37 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/SystemMetrics.h"
 #include "tree/VuXTree.h"
+#include "tree/VuXTreeScrollBar.h"
 
 // --- Arrangement --------------------------------------------------------------------------------
 
 int TCustomVuXTree::VertBarWidth() const {
-  return FVertBarControl ? FVertBarControl->Width() : GetSystemMetrics(SM_CXVSCROLL);
+  return FVScrollBar ? FVScrollBar->Width() : GetSystemMetrics(SM_CXVSCROLL);
 }
 
 int TCustomVuXTree::HorzBarHeight() const {
-  return FHorzBarControl ? FHorzBarControl->Height() : GetSystemMetrics(SM_CYHSCROLL);
+  return FHScrollBar ? FHScrollBar->Height() : GetSystemMetrics(SM_CYHSCROLL);
 }
 
 bool TCustomVuXTree::VertBarOnRight() const { return RightAlignedText() == ScrollbarOpposite(); }
 
 void TCustomVuXTree::AlignPieces() {
-  if (!HandleAllocated() || IsDestroying() || FAligning) return;
+  if (!HandleAllocated() || IsDestroying()) return;
+  // Placing the view can make the bars come or go (its new size changes what
+  // fits); the pieces are then placed once more with the bars' new state.
+  if (FAligning) {
+    FAlignAgain = true;
+    return;
+  }
   TScopedFlag aligning(FAligning);
+  for (int round = 0; round < 4; ++round) {
+    FAlignAgain = false;
+    PlacePieces();
+    if (!FAlignAgain) break;
+  }
+}
+
+void TCustomVuXTree::PlacePieces() {
   const TRect client = ClientRect();
   const int w = VertBarWidth();
   const bool custom = UseCustomScrollBars();
@@ -44,13 +59,13 @@ void TCustomVuXTree::AlignPieces() {
   const int bottom = client.Bottom - (hShown ? HorzBarHeight() : 0);
   InvalidateMultilineHeights(true);
   FView->SetBounds(left, top, std::max(0, right - left), std::max(0, bottom - top));
-  if (FHorzBarControl) {
-    FHorzBarControl->SetBounds(left, bottom, std::max(0, right - left), HorzBarHeight());
-    FHorzBarControl->SetVisible(hShown);
+  if (FHScrollBar) {
+    FHScrollBar->SetBounds(left, bottom, std::max(0, right - left), HorzBarHeight());
+    FHScrollBar->SetVisible(hShown);
   }
-  if (FVertBarControl) {
-    FVertBarControl->SetBounds(onRight ? client.Right - w : client.Left, client.Top, w, client.Height());
-    FVertBarControl->SetVisible(vShown);
+  if (FVScrollBar) {
+    FVScrollBar->SetBounds(onRight ? client.Right - w : client.Left, client.Top, w, client.Height());
+    FVScrollBar->SetVisible(vShown);
   }
   FView->Invalidate();
   if (FShowColumns && StickyHeaderSections()) {
@@ -59,14 +74,17 @@ void TCustomVuXTree::AlignPieces() {
   }
 }
 
+// A new size or a new window changes how many rows fit: the bars follow.
 void TCustomVuXTree::Resize() {
   TVuTreeAncestor::Resize();
   AlignPieces();
+  UpdateScrollBars();
 }
 
 void TCustomVuXTree::CreateWindowDone() {
   TVuTreeAncestor::CreateWindowDone();
   AlignPieces();
+  UpdateScrollBars();
 }
 
 // --- Scroll bars ----------------------------------------------------------------------------------
@@ -138,23 +156,6 @@ void TCustomVuXTree::UpdateScrollBars() {
     if (!changed) changed = UpdateHorzBar();
     if (!changed) break;
     AlignPieces();
-  }
-}
-
-void TCustomVuXTree::PushScrollBar(TScrollBarKind Kind) {
-  const TScrollBarState& bar = Kind == sbVertical ? FVertBar : FHorzBar;
-  if (OnScrollBarChanged) OnScrollBarChanged(Kind, bar);
-  if (!UseCustomScrollBars() && FView->HandleAllocated()) {
-    // Without the pack's bars the view's own window bars show the state.
-    TScrollInfo info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = bar.Min;
-    info.nMax = bar.Max;
-    info.nPage = bar.Page;
-    info.nPos = bar.Position;
-    const int which = Kind == sbVertical ? SB_VERT : SB_HORZ;
-    FView->SetScrollInfo(which, info, true);
-    FView->ShowScrollBar(which, bar.Visible);
   }
 }
 

@@ -127,6 +127,10 @@ VU_IMPLEMENT_CLASS(TCustomVuXTree, TVuTreeAncestor, b) {
   b.Bool("ExplorerEditMode", &T::ExplorerEditMode, &T::SetExplorerEditMode, 0);
   b.Enum("ForcedScrollBars", TypeInfoOf_TScrollStyle(), &T::ForcedScrollBars,
          &T::SetForcedScrollBars, ssNone);
+  b.Obj("HorzScrollBarStyles", TVuScrollBarStyles::StaticClassInfo(), &T::HorzScrollBarStyles,
+        &T::SetHorzScrollBarStyles);
+  b.Obj("VertScrollBarStyles", TVuScrollBarStyles::StaticClassInfo(), &T::VertScrollBarStyles,
+        &T::SetVertScrollBarStyles);
   b.Enum("DragType", TypeInfoOf_TVuDragType(), &T::DragType, &T::SetDragType, dtVCL);
   b.Bool("Flat", &T::Flat, &T::SetFlat, 0);
   b.Bool("DoubleBuffered", &T::DoubleBuffered, &T::SetDoubleBuffered, 1);

@@ -10,6 +10,7 @@
 // outermost unlock serves them in a fixed order.
 
 #include "containers/PyxObjectList.h"
+#include "controls/VuSBCtrl.h"
 #include "tree/TreeTypes.h"
 #include "tree/VuTreeInplaceEditors.h"
 #include "tree/VuXTreeLayout.h"
@@ -74,6 +75,11 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   void SetLeftPositionClamped(int Value);
   int HRange() const { return FLayout.HRange(); }
   void DefineHRange();
+
+  // --- Scroll bars (VuXTreeViewScroll.cpp) -----------------------------------------------------------
+  // What a bar reported: the top index or the offset moves; OnScroll follows.
+  void VertScrolled(TVuScrollCode Code, int Position, TVuSecButtonsKind Kind);
+  void HorzScrolled(TVuScrollCode Code, int Position, TVuSecButtonsKind Kind);
 
   // --- Geometry queries (the layout brought up to date first) ------------------------------------
   // Rectangle of the row at an index of the rows on screen.
