@@ -35,7 +35,9 @@ TRect TPreviewPage::PrintArea(TPoint Origin, TSize Sheet, int Scale) const {
 
 int FitScale(int Available, int Length) {
   if (Length <= 0) return 100;
-  return std::clamp(MulDiv(Available, 100, Length), MinPreviewScale, MaxPreviewScale);
+  // Rounded down, so that the sheet fits.
+  const long long s = (long long)Available * 100 / Length;
+  return int(std::clamp<long long>(s, MinPreviewScale, MaxPreviewScale));
 }
 
 int FittingScale(int Mode, const TPreviewPage& Page, TSize Client, bool Landscape, int Columns,

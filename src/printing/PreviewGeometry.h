@@ -15,9 +15,11 @@
 enum : int {
   psPageWidth = -5, psTextWidth = -4, psWholePage = -3, psMultiplePages = -2
 };
-// Percentages beyond these are taken as the nearest of them: a sheet of a
-// few pixels shows nothing, and a larger one only costs memory.
-constexpr int MinPreviewScale = 1, MaxPreviewScale = 1000;
+// Percentages beyond these are taken as the nearest of them: below 1% a
+// sheet has no size, and beyond the largest item of the scale box every
+// sheet (a window with a surface of its own) would cost hundreds of
+// megabytes.
+constexpr int MinPreviewScale = 1, MaxPreviewScale = 500;
 
 // The request a text of the scale box makes: a whole number with or without
 // a trailing "%" (a percentage, or one of the fitting modes -5 to -2);

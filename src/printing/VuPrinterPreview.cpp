@@ -350,12 +350,17 @@ void TVuPrinterPreviewDlg::ApplyScale(int Value, bool AskGrid) {
     SetPagePanelCount(columns * rows);
     AssignPages();
   }
-  const TSize client(ScrollBox->ClientWidth(), ScrollBox->ClientHeight());
-  FScale = FittingScale(Value, page, client, ::Printer()->Orientation() == poLandscape, columns, rows);
-  ShowScaleInBox();
   horz->SetPosition(0);
   vert->SetPosition(0);
-  Layout();
+  // A fitting mode is fitted again when the new sheet brought or took away
+  // a scroll bar, which changes the room it is fitted into.
+  for (int round = 0; round < 2; ++round) {
+    const TSize client(ScrollBox->ClientWidth(), ScrollBox->ClientHeight());
+    FScale = FittingScale(Value, page, client, ::Printer()->Orientation() == poLandscape, columns, rows);
+    Layout();
+    if (Value > 0 || client == TSize(ScrollBox->ClientWidth(), ScrollBox->ClientHeight())) break;
+  }
+  ShowScaleInBox();
   horz->SetPosition(int(std::lround(fx * horz->MaxPosition())));
   vert->SetPosition(int(std::lround(fy * vert->MaxPosition())));
 }
@@ -374,11 +379,10 @@ void TVuPrinterPreviewDlg::ApplyScaleText() {
     }
     request = *parsed;
   }
-  const int before = FScaleIdx;
-  if (item >= 0) FScaleIdx = item;
   ApplyScale(request, true);
   // A cancelled grid leaves the previous choice in force.
-  if (request == psMultiplePages && !FGrid) FScaleIdx = before;
+  const bool cancelled = request == psMultiplePages && !FGrid;
+  if (item >= 0 && !cancelled) FScaleIdx = item;
 }
 
 void TVuPrinterPreviewDlg::SetPagePanelCount(int Count) {

@@ -52,6 +52,8 @@ class TVuPreviewPagePanel : public TCustomPanel {
 class TVuFlatButton : public TGraphicControl {
  public:
   explicit TVuFlatButton(TComponent* AOwner);
+  // A user's click (a press and release on the button): OnClick.
+  void Click() override { TGraphicControl::Click(); }
 
  protected:
   void Paint() override;

@@ -1,5 +1,8 @@
 #include "PrintTestSupport.h"
 
+#include "platform/graphics/Canvas.h"
+#include "printing/VuPrinter.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -109,4 +112,22 @@ void PrinterFixture::TearDown() {
   p->SetOrientation(FSavedOrientation);
   p->SetPaperSize(FSavedPaper);
   p->SetResolution(FSavedResolution);
+}
+
+void MakeDocument(TVuPrinter& P, int Count) {
+  P.BeginDoc();
+  for (int i = 0; i < Count; ++i) {
+    if (i > 0) P.NewPage();
+    TCanvas* c = P.Canvas(P.PageIndex());
+    const int sq = P.HorzMMToPixel(1000);
+    // The page in its canvas's pixels.
+    const int w = GetDeviceCaps(c, HORZRES), h = GetDeviceCaps(c, VERTRES);
+    c->Brush()->SetColor(clBlack);
+    c->FillRect(TRect(0, 0, sq, sq));
+    c->FillRect(TRect(w - sq, h - sq, w, h));
+    c->Brush()->SetStyle(bsClear);
+    c->Font()->SetSize(24);
+    c->TextOut(2 * sq, 2 * sq, QStringLiteral("Page %1").arg(i + 1));
+  }
+  P.EndDoc();
 }

@@ -54,6 +54,12 @@ struct TEmfFile {
 };
 TEmfFile ReadEmfFile(const QString& File);
 
+class TVuPrinter;
+// A document of Count pages. Each has a black 10 mm square in the top-left
+// and in the bottom-right corner of its printable area and "Page n" in
+// large letters between them.
+void MakeDocument(TVuPrinter& P, int Count);
+
 // The platform printer printing to a PDF in a folder of the test's own, at
 // 300 dots per inch on A4, upright; the settings go back afterwards.
 class PrinterFixture : public ::testing::Test {

@@ -16,27 +16,6 @@
 
 namespace {
 
-// A document of Count pages. Each has a black 10 mm square in the top-left
-// and in the bottom-right corner of its printable area and "Page n" in
-// large letters between them.
-void MakeDocument(TVuPrinter& P, int Count) {
-  P.BeginDoc();
-  for (int i = 0; i < Count; ++i) {
-    if (i > 0) P.NewPage();
-    TCanvas* c = P.Canvas(P.PageIndex());
-    const int sq = P.HorzMMToPixel(1000);
-    // The page in its canvas's pixels.
-    const int w = GetDeviceCaps(c, HORZRES), h = GetDeviceCaps(c, VERTRES);
-    c->Brush()->SetColor(clBlack);
-    c->FillRect(TRect(0, 0, sq, sq));
-    c->FillRect(TRect(w - sq, h - sq, w, h));
-    c->Brush()->SetStyle(bsClear);
-    c->Font()->SetSize(24);
-    c->TextOut(2 * sq, 2 * sq, QStringLiteral("Page %1").arg(i + 1));
-  }
-  P.EndDoc();
-}
-
 class PagePrinter : public PrinterFixture {
  protected:
   TVuPrinter P{nullptr};
