@@ -1,0 +1,61 @@
+#include "printing/TreePrintCopy.h"
+
+#include "cells/VuXCellStyle.h"
+#include "cells/VuXTreeCell.h"
+#include "header/VuXHeaderModel.h"
+#include "platform/controls/Form.h"
+#include "platform/graphics/Font.h"
+#include "printing/VuXTreePrintSettings.h"
+#include "tree/VuXTree.h"
+
+TTreePrintCopy::TTreePrintCopy(TCustomVuXTree* Source, const TVuXTreePrintSettings& Tree,
+                               const TVuXHeaderPrintSettings& Header)
+    : FForm(std::make_unique<TForm>(nullptr)) {
+  auto* copy = new TVuXTree(FForm.get());
+  copy->SetParent(FForm.get());
+  FTree = copy;
+  // The header first, so that the items find their columns.
+  copy->Header()->Sections()->Assign(Source->Header()->Sections());
+  for (int r = 0; r < Source->Header()->RowCount() && r < copy->Header()->RowCount(); ++r)
+    copy->Header()->Rows(r)->SetHeight(Source->Header()->Rows(r)->Height());
+  copy->Assign(Source);
+  ApplyPrintSettings(copy, Tree, Header);
+}
+
+TTreePrintCopy::~TTreePrintCopy() = default;
+
+void ApplyPrintSettings(TCustomVuXTree* Copy, const TVuXTreePrintSettings& Tree,
+                        const TVuXHeaderPrintSettings& Header) {
+  const TVuXTreePrintOptions o = Tree.TreePrintOptions();
+  TVuXTreeLock lock(Copy);
+  Copy->SetVerticalLines(o.Contains(tpoShowVerticalLines));
+  Copy->SetHorizontalLines(o.Contains(tpoShowHorizontalLines));
+  TCustomVuXTree::TItemLook& look = Copy->Look();
+  look.ShowRoot = o.Contains(tpoShowRoot);
+  look.ShowLines = o.Contains(tpoShowLines);
+  look.ShowImages = o.Contains(tpoShowImages);
+  look.ShowButtons = o.Contains(tpoShowButtons);
+  look.ShowCheckBoxes = o.Contains(tpoShowCheckboxes);
+  look.ShowEmptyImages = o.Contains(tpoShowEmptyImages);
+  look.ShowEmptyImages2 = o.Contains(tpoShowEmptyImages2);
+  Copy->SetShowColumns(o.Contains(tpoShowColumns));
+  Copy->SetFont(Tree.Font());
+  Copy->Style()->Assign(Tree.Style());
+  TVuXHeaderSections* sections = Copy->HeaderSections();
+  for (int i = 0; i < sections->Count(); ++i) {
+    TVuHeaderSection* s = sections->Item(i);
+    s->SetShowSortMark(Header.HeaderPrintOptions().Contains(hpoShowSortMarks));
+    if (o.Contains(tpoShowHiddenSections)) s->SetVisible(true);
+  }
+}
+
+void ApplyStyleUse(TVuXTreeItem* Item, const TVuXTreePrintSettings& Tree) {
+  const TVuXTreePrintOptions o = Tree.TreePrintOptions();
+  Item->SetUseOwnStyle(o.Contains(tpoUseItemStyles));
+  // Only cells that exist: making a row for every item would cost memory
+  // for nothing, and an untouched cell has no style of its own.
+  if (!Item->HasCellRow()) return;
+  TVuXTreeCellRow* row = Item->Cells();
+  for (int c = 0; c < row->Count(); ++c)
+    if (TVuXTreeCell* cell = row->Cell(c)) cell->SetUseOwnStyle(o.Contains(tpoUseCellStyles));
+}
