@@ -18,6 +18,12 @@ TTreePrintCopy::TTreePrintCopy(TCustomVuXTree* Source, const TVuXTreePrintSettin
   copy->Header()->Sections()->Assign(Source->Header()->Sections());
   for (int r = 0; r < Source->Header()->RowCount() && r < copy->Header()->RowCount(); ++r)
     copy->Header()->Rows(r)->SetHeight(Source->Header()->Rows(r)->Height());
+  // What the tree's Assign leaves out but printing depends on: which items
+  // count as hidden, and the look the print settings do not replace.
+  copy->SetFilteredVisibility(Source->FilteredVisibility());
+  copy->Look() = Source->Look();
+  copy->SetAutoLineHeight(Source->AutoLineHeight());
+  copy->SetLineHeight(Source->LineHeight());
   copy->Assign(Source);
   ApplyPrintSettings(copy, Tree, Header);
 }
