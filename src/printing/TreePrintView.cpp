@@ -46,8 +46,8 @@ int TVuXTreePrintView::HeaderHeight() {
 }
 
 void TVuXTreePrintView::PaintRow(TCanvas* Canvas, TVuXTreeItem* Item, int RowNumber, const TRect& Rect) {
-  TCanvasStateSaver saved(Canvas);
-  IntersectClipRect(Canvas, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+  // No clip of its own: the page clips at its edges, cells end their texts
+  // with an ellipsis, and a clip per row would cost a record per row.
   TColor back = FTree->Look().BackGroundColor;
   if (FLook.Striped) back = RowNumber % 2 == 0 ? FLook.StripedEvenColor : FLook.StripedOddColor;
   Canvas->Brush()->SetStyle(bsSolid);
@@ -105,7 +105,7 @@ void TVuXTreePrintView::PaintCell(TCanvas* Canvas, TVuXTreeItem* Item, int Colum
   const String text = Column == FTree->MainTreeColumn() ? Item->Text() : Item->CellText(Column);
   Canvas->Brush()->SetStyle(bsClear);
   const unsigned align = style ? CellAlignment(style->TextAlignment()) : DT_LEFT;
-  DrawText(Canvas, text, -1, r, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  DrawText(Canvas, text, -1, r, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP);
 }
 
 void TVuXTreePrintView::PaintHeaderCell(TCanvas* Canvas, TVuXHeaderCell* Cell, const TRect& Rect) {
