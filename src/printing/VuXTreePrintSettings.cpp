@@ -79,12 +79,8 @@ TVuXTreePrintSettings::TVuXTreePrintSettings(TVuXTreePrinter* AOwner)
 TVuXTreePrintSettings::~TVuXTreePrintSettings() = default;
 
 void TVuXTreePrintSettings::Assign(TPersistent* Source) {
-  auto* s = dynamic_cast<TVuXTreePrintSettings*>(Source);
-  if (!s) {
-    TPersistent::Assign(Source);
-    return;
-  }
-  CheckNotPrinting();
+  const auto* s = AssignableFrom<TVuXTreePrintSettings>(Source);
+  if (!s) return;
   FScale = s->FScale;
   FFont->Assign(s->FFont.get());
   FStyle->Assign(s->FStyle.get());
@@ -147,12 +143,8 @@ TVuXHeaderPrintSettings::TVuXHeaderPrintSettings(TVuXTreePrinter* AOwner)
 TVuXHeaderPrintSettings::~TVuXHeaderPrintSettings() = default;
 
 void TVuXHeaderPrintSettings::Assign(TPersistent* Source) {
-  auto* s = dynamic_cast<TVuXHeaderPrintSettings*>(Source);
-  if (!s) {
-    TPersistent::Assign(Source);
-    return;
-  }
-  CheckNotPrinting();
+  const auto* s = AssignableFrom<TVuXHeaderPrintSettings>(Source);
+  if (!s) return;
   FColor = s->FColor;
   FFont->Assign(s->FFont.get());
   FHeight = s->FHeight;

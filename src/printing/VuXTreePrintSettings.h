@@ -43,6 +43,18 @@ class TVuXPrintSettingsBase : public TPersistent {
  protected:
   // Raises EPrinterError while the owner's page printer has a document open.
   void CheckNotPrinting() const;
+  // Source as settings of this kind, once they may change; anything else
+  // goes to TPersistent::Assign and gives nullptr.
+  template <class T>
+  const T* AssignableFrom(TPersistent* Source) {
+    auto* s = dynamic_cast<const T*>(Source);
+    if (!s) {
+      TPersistent::Assign(Source);
+      return nullptr;
+    }
+    CheckNotPrinting();
+    return s;
+  }
 
  private:
   TVuXTreePrinter* FOwner;
