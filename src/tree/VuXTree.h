@@ -349,6 +349,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SaveStringsToStream(TStream& Stream);
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
   int IndexInView(TVuXTreeItem* Item) const;
+  // Takes every plain setting of the table from Source at once (a copy made
+  // to print or export a tree looks like it); rows and columns are laid out again.
+  void CopySettings(const TCustomVuXTree* Source);
   void Assign(TPersistent* Source) override;
   bool IsDestroying() const { return ComponentState().Contains(csDestroying); }
 

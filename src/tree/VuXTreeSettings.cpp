@@ -50,6 +50,12 @@ void TCustomVuXTree::ApplySettingEffects(unsigned Effects, const std::function<v
   if (Effects & seArrange) AlignPieces();
 }
 
+void TCustomVuXTree::CopySettings(const TCustomVuXTree* Source) {
+  if (!Source || Source == this) return;
+  ApplySettingEffects(seLock | seRange | seRows | seRepaintAll | seCount | seHExtent | seLineHeight,
+                      [&] { FSettings = Source->FSettings; });
+}
+
 bool TCustomVuXTree::DropMarkInColor() const {
   switch (DragTrgDrawMode()) {
     case ColorFrame:

@@ -1,6 +1,7 @@
 #include "platform/controls/Printers.h"
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/MetafileRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,25 @@ int PaperFromQt(QPageSize::PageSizeId Id) {
     default: return DMPAPER_A4;
   }
 }
+// A canvas over a device with the printer's metrics whose drawing is
+// recorded and dropped: measuring on it gives printer figures without
+// opening a job on the printer itself.
+class TInfoCanvas : public TCanvas {
+ public:
+  TInfoCanvas(int Width, int Height, int Dpi) : FDevice(Width, Height, Dpi) {
+    SetTarget(&FDevice);
+    const int size = Font()->Size();
+    Font()->SetPixelsPerInch(Dpi);
+    Font()->SetSize(size);
+  }
+  ~TInfoCanvas() override {
+    FreeHandle();
+    SetTarget(nullptr);
+  }
+
+ private:
+  TMetafileRecorder FDevice;
+};
 }  // namespace
 
 TPrinter* Printer() {
@@ -142,6 +162,11 @@ int TPrinter::GetDeviceCaps(int Index) const {
     case VERTSIZE: return qRound(p->pageRect(QPrinter::Millimeter).height());
     default: return 0;
   }
+}
+
+std::unique_ptr<TCanvas> TPrinter::CreateInfoContext() const {
+  return std::make_unique<TInfoCanvas>(GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES),
+                                       GetDeviceCaps(LOGPIXELSY));
 }
 
 TCanvas* TPrinter::Canvas() const {

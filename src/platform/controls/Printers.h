@@ -8,6 +8,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Strings.h"
+// The device capability indexes (HORZRES, LOGPIXELSX, PHYSICALWIDTH, ...),
+// shared with the canvas's GetDeviceCaps.
+#include "platform/graphics/DeviceContext.h"
 
 #include <memory>
 
@@ -22,11 +25,6 @@ enum TPrinterOrientation { poPortrait, poLandscape };
 constexpr int DMPAPER_LETTER = 1, DMPAPER_LEGAL = 5, DMPAPER_A3 = 8, DMPAPER_A4 = 9,
               DMPAPER_A5 = 11;
 
-// Device capabilities (GetDeviceCaps indexes) in device pixels unless a name
-// says millimetres.
-constexpr int HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10, LOGPIXELSX = 88,
-              LOGPIXELSY = 90, PHYSICALWIDTH = 110, PHYSICALHEIGHT = 111,
-              PHYSICALOFFSETX = 112, PHYSICALOFFSETY = 113;
 
 class TPrinter : public TObject {
  public:
@@ -72,6 +70,11 @@ class TPrinter : public TObject {
   int GetDeviceCaps(int Index) const;
   // The canvas of the page being printed (origin at the printable area's corner).
   TCanvas* Canvas() const;
+  // An information context of the printer as it is set up now: a canvas with
+  // the printer's resolution and printable size, for measuring (GetDeviceCaps,
+  // text metrics, the reference device of a metafile). Making it starts no
+  // job, and what is drawn on it goes nowhere.
+  std::unique_ptr<TCanvas> CreateInfoContext() const;
   // The Qt printer with the settings applied (the print dialogs use it).
   QPrinter* QtPrinter() const;
   // Reads the settings back from the Qt printer after a dialog changed them.

@@ -69,6 +69,10 @@ TVuWidget::TVuWidget(TWinControl* Control, const TCreateParams& Params, QWidget*
 }
 
 TVuWidget::~TVuWidget() {
+  // Hosted inner widgets are children, deleted by QWidget's destructor after
+  // this one has run: their destroyed signals must not reach this object's
+  // members, which are gone by then.
+  for (QWidget* inner : std::as_const(FNativeInner)) QObject::disconnect(inner, nullptr, this, nullptr);
   if (FControl) FControl->WidgetDestroyed(this);
 }
 

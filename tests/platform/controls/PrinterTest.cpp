@@ -127,3 +127,19 @@ TEST(Printer, WithoutAFileNameThePdfNameComesFromTheSetting) {
 }
 
 }  // namespace
+
+TEST_F(PrinterJob, AnInformationContextMeasuresLikeThePrinterWithoutStartingAJob) {
+  P.SetResolution(300);
+  P.SetPaperSize(DMPAPER_A5);
+  std::unique_ptr<TCanvas> ic = P.CreateInfoContext();
+  EXPECT_EQ(GetDeviceCaps(ic.get(), LOGPIXELSX), 300);
+  EXPECT_EQ(GetDeviceCaps(ic.get(), HORZRES), P.GetDeviceCaps(HORZRES));
+  EXPECT_EQ(GetDeviceCaps(ic.get(), VERTRES), P.GetDeviceCaps(VERTRES));
+  // Text is measured in printer pixels: a 10-point font is about 42 of them high.
+  ic->Font()->SetSize(10);
+  EXPECT_NEAR(ic->TextHeight(QStringLiteral("Hg")), 10 * 300 / 72 * 1.17, 8);
+  ic->TextOut(10, 10, QStringLiteral("nowhere"));
+  ic.reset();
+  EXPECT_FALSE(P.Printing());
+  EXPECT_FALSE(QFile::exists(P.OutputFileName()));
+}
