@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations, event types and errors shared by the tree, its items and its view.
 
+#include "controls/VuPackTypes.h"  // TPyxBackgroundType, shared with the pack's controls
 #include "platform/core/Core.h"
 
 #include <functional>
@@ -26,12 +27,6 @@ enum TVirtualityLevel { vlNone, vlTextAndStyles, vlAllProps };
 enum TSortModes { smNone, smAdd, smClick, smAddClick };
 enum TSTSelModes { smSimple, smUsual };
 enum TVuDblClickMode { dcmNone, dcmExpand, dcmEdit };
-enum TPyxBackgroundType {
-  bgtTileBitmap, bgtStretchBitmap, bgtColorFill, bgtCenterBitmap, bgtTopLeftBitmap,
-  bgtHorzGradient, bgtVertGradient, bgtSquareGradient, bgtEllipticGradient, bgtTopLeftGradient,
-  bgtTopRightGradient, bgtBottomLeftGradient, bgtBottomRightGradient, bgtTopLeftDiagonalGradient,
-  bgtTopRightDiagonalGradient
-};
 
 using TVuXOnItemExpandEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item)>;
 using TVuXOnItemExpanding =

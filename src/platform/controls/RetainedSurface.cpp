@@ -7,8 +7,9 @@ TRetainedSurface::TRetainedSurface() : FCanvas(std::make_unique<TCanvas>()) {}
 TRetainedSurface::~TRetainedSurface() = default;
 
 TCanvas* TRetainedSurface::CanvasFor(const TControl* User, TPoint Origin, const TRect& Area) {
-  if (FCanvasUser == User && FCanvas->Target()) return FCanvas.get();
+  if (FCanvasSetUp && FCanvasUser == User && FCanvas->Target()) return FCanvas.get();
   FCanvasUser = User;
+  FCanvasSetUp = true;
   if (FCanvas->Target() != &FImage) FCanvas->SetTarget(&FImage);
   FCanvas->DCSetViewportOrg(Origin);
   FCanvas->DCSelectClip(QRegion(Area.Left, Area.Top, Area.Width(), Area.Height()));
@@ -22,6 +23,7 @@ void TRetainedSurface::Resize(int Width, int Height) {
   // The canvas lets go of the old picture first.
   FCanvas->FreeHandle();
   FCanvasUser = nullptr;
+  FCanvasSetUp = false;
   QImage next(Width, Height, QImage::Format_ARGB32);
   next.fill(Qt::transparent);
   if (!FImage.isNull()) {

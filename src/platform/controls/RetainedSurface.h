@@ -27,9 +27,17 @@ class TRetainedSurface {
   // pixels) unless User has it already.
   TCanvas* CanvasFor(const TControl* User, TPoint Origin, const TRect& Area);
   // The next CanvasFor sets the canvas up again (geometry changed).
-  void ForgetCanvasUser() { FCanvasUser = nullptr; }
-  const TControl* CanvasUser() const { return FCanvasUser; }
-  void SetCanvasUser(const TControl* User) { FCanvasUser = User; }
+  // (The window's own frame asks as the null user, so forgetting must not
+  // make the null user look like the one already set up.)
+  void ForgetCanvasUser() {
+    FCanvasUser = nullptr;
+    FCanvasSetUp = false;
+  }
+  const TControl* CanvasUser() const { return FCanvasSetUp ? FCanvasUser : nullptr; }
+  void SetCanvasUser(const TControl* User) {
+    FCanvasUser = User;
+    FCanvasSetUp = true;
+  }
   QImage& Image() { return FImage; }
   const QImage& Image() const { return FImage; }
   void Invalidate(const QRect& R);
@@ -47,4 +55,5 @@ class TRetainedSurface {
   bool FFrameInvalid = true;
   std::unique_ptr<TCanvas> FCanvas;
   const TControl* FCanvasUser = nullptr;
+  bool FCanvasSetUp = false;
 };

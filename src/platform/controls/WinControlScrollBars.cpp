@@ -54,6 +54,10 @@ int TWinControl::GetScrollPos(int Bar) const {
   return (Bar == SB_HORZ || Bar == SB_VERT) ? FScroll[Bar].nPos : 0;
 }
 
+void TWinControl::SetScrollTrackPos(int Bar, int Pos) {
+  if (Bar == SB_HORZ || Bar == SB_VERT) FScroll[Bar].nTrackPos = Pos;
+}
+
 int TWinControl::NonClientHitTest(TPoint WindowPt) const {
   for (int b : {SB_VERT, SB_HORZ})
     if (StandardScrollBarLayout(this, b).Bar.Contains(WindowPt))

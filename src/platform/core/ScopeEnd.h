@@ -15,3 +15,17 @@ void EndOfScope(F&& End) {
     if (std::uncaught_exceptions() == 0) throw;
   }
 }
+
+// Sets a flag for the life of the object and puts its old value back, also
+// when an exception passes.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
+  ~TFlagScope() { FFlag = FOld; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& FFlag;
+  bool FOld;
+};

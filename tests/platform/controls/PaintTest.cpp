@@ -185,4 +185,33 @@ TEST(Painting, GraphicChildrenArePaintedByTheirParent) {
   EXPECT_EQ(g->Painted, 2);
 }
 
+// Paints its frame in a colour of its own choosing.
+class TFramed : public TFiller {
+ public:
+  using TFiller::TFiller;
+  TColor FrameColor = clBlue;
+
+ protected:
+  void WMNCPaint(TMessage&) override {
+    TCanvas* c = Surface()->CanvasFor(nullptr, {0, 0}, Rect(0, 0, Width(), Height()));
+    c->Brush()->SetColor(FrameColor);
+    c->FillRect(Rect(0, 0, Width(), 2));
+    Surface()->ForgetCanvasUser();
+  }
+};
+
+TEST(Painting, TheFrameIsPaintedAfterAPaintCycleToo) {
+  TFramed c(nullptr);
+  c.SetBorderStyle(bsSingle);
+  c.SetBounds(0, 0, 40, 30);
+  c.HandleNeeded();
+  c.Update();
+  EXPECT_EQ(PixelAt(c, 10, 0), QColor(0, 0, 255));
+  // The paint cycle has just let the canvas go; the frame's canvas is set up
+  // for the whole window again, not left clipped to the client area.
+  c.FrameColor = clLime;
+  c.Perform(WM_NCPAINT, 1);
+  EXPECT_EQ(PixelAt(c, 10, 0), QColor(0, 255, 0));
+}
+
 }  // namespace
