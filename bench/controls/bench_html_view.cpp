@@ -1,6 +1,11 @@
 // The HTML view beside QTextBrowser on the same 200 KB HTML text, in one
 // run: opening it and painting the first screen, then 100 wheel steps with
 // a repaint after each. ratio = view time / QTextBrowser time.
+//
+// Both sides lay out a long text lazily: QTextBrowser lays out what the
+// first screen needs and the rest in the background; the view prepares the
+// first part and the rest right after the first paint. The wheel steps
+// start once both have laid out everything.
 
 #include "controls/VuHTMLView.h"
 #include "platform/controls/Form.h"
@@ -10,6 +15,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 namespace {
@@ -64,6 +70,8 @@ struct TOurs {
     View->SetCaption(Text200KB());
     View->Update();
   }
+  // Whatever the view left for after the first paint is done now.
+  void Settle() { View->CompleteText(); }
   void Wheel() {
     View->Perform(WM_MOUSEWHEEL, WPARAM(MakeLParam(0, -120)));
     View->Update();
@@ -85,13 +93,17 @@ struct TReference {
     Browser.setHtml(Text200KB());
     Browser.viewport()->repaint();
   }
+  // Qt lays the rest of a document out in the background; asking for its
+  // size finishes that.
+  void Settle() { Browser.document()->size(); }
   void Wheel() {
     QWidget* V = Browser.viewport();
     const QPointF At(V->width() / 2.0, V->height() / 2.0);
     QWheelEvent E(At, V->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(V, &E);
-    V->repaint();
+    // What the scroll left to paint, painted now (as the view's Update does).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   }
   QTextBrowser Browser;
 };
@@ -115,6 +127,9 @@ void BM_HundredWheelStepsWithRepaint(benchmark::State& State) {
     TReference Reference;
     Ours.Open();
     Reference.Open();
+    // Both texts wholly laid out: the steps time scrolling and painting alone.
+    Ours.Settle();
+    Reference.Settle();
     const double O = bench::Seconds([&] {
       for (int i = 0; i < WheelSteps; ++i) Ours.Wheel();
     });

@@ -5,6 +5,7 @@
 #include "pages/VuFormContainer.h"
 #include "pages/VuFormDisplay.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/MessageQueue.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/StdTypes.h"
 #include "platform/core/ScopeEnd.h"
@@ -130,12 +131,6 @@ String TVuHTMLView::ShownText() const {
 void TVuHTMLView::TextChanged() {
   if (ComponentState().Contains(csLoading)) return;
   PrepareText();
-  // The width depends on the scroll bars, which depend on the text.
-  LayoutScrollBars();
-  if (FWordWrap) {
-    PrepareText();
-    LayoutScrollBars();
-  }
 }
 
 void TVuHTMLView::SetContainer(TVuHTMLContainer* Value) {
@@ -196,7 +191,9 @@ void TVuHTMLView::Notification(TComponent* AComponent, TOperation Operation) {
 
 TSize TVuHTMLView::TextSize() const {
   TPyxHTMLData* D = FRender->Data();
-  return D ? D->TextSize() : TSize();
+  TSize S = D ? D->TextSize() : TSize();
+  if (FPartial) S.cy = std::max(S.cy, FEstimatedHeight);
+  return S;
 }
 
 void TVuHTMLView::SetRenderDefaults() {
@@ -217,17 +214,82 @@ void TVuHTMLView::SetRenderDefaults() {
 
 void TVuHTMLView::PrepareText() {
   FViewPos = TPoint();
-  PrepareKeepingPos();
+  FPrepareDirty = true;
+  SetRenderDefaults();
+  // Laying the bars out prepares the text for the width they leave (the
+  // width depends on the bars, which depend on the text).
+  LayoutScrollBars();
   Invalidate();
 }
 
-void TVuHTMLView::PrepareKeepingPos() {
+namespace {
+// Texts longer than this are prepared in two steps: the first part at once,
+// the whole right after the first paint.
+constexpr int LongTextChars = 64 * 1024;
+constexpr int FirstPartChars = 16 * 1024;
+}  // namespace
+
+int HTMLCutAfterLineEnd(const String& Text, int From) {
+  // Right after a line break or the end of a paragraph nothing that follows
+  // changes the lines before it, so the first part lays out as the whole
+  // text's beginning.
+  const int N = int(Text.size());
+  auto Lower = [&](int i) { return i < N ? Text[i].toLower().unicode() : u'\0'; };
+  auto IsNameChar = [&](int i) { return i < N && Text[i].isLetterOrNumber(); };
+  bool InComment = false;
+  for (int i = 0; i < N; ++i) {
+    if (Text[i] != u'<' && !InComment) continue;
+    if (InComment) {
+      if (Text[i] == u'-' && QStringView(Text).mid(i, 3) == u"-->") {
+        InComment = false;
+        i += 2;
+      }
+      continue;
+    }
+    if (QStringView(Text).mid(i, 4) == u"<!--") {
+      InComment = true;
+      i += 3;
+      continue;
+    }
+    if (i < From) continue;
+    const bool Br = Lower(i + 1) == u'b' && Lower(i + 2) == u'r' && !IsNameChar(i + 3);
+    const bool EndP = Lower(i + 1) == u'/' && Lower(i + 2) == u'p' && !IsNameChar(i + 3);
+    if (!Br && !EndP) continue;
+    const int Close = int(Text.indexOf(u'>', i));
+    return Close < 0 ? -1 : Close + 1;
+  }
+  return -1;
+}
+
+void TVuHTMLView::PrepareFor(int TextWidth) {
   SetRenderDefaults();
-  if (!HandleAllocated()) return;
-  FViewRect = ClientRect();
-  FTextRect = Rect(FViewRect.Left + FMargin, FViewRect.Top, FViewRect.Right - FMargin, FViewRect.Bottom);
   const bool Wrap = FWordWrap && !ComponentState().Contains(csLoading);
-  FRender->PrepareText(ShownText(), FTextRect.Width(), Wrap);
+  const String Text = ShownText();
+  const int Cut = !FCompleteNow && Text.size() > LongTextChars ? HTMLCutAfterLineEnd(Text, FirstPartChars) : -1;
+  FPartial = Cut > 0 && Cut < Text.size();
+  if (FPartial) {
+    FRender->PrepareText(Text.left(Cut), TextWidth, Wrap);
+    // The bars take the whole text's height in proportion until it is known.
+    FEstimatedHeight = int(std::min<Int64>(Int64(TextSize().cy) * Text.size() / Cut, html_limits::MaxAttrSize));
+    PostMessage(this, CM_VUHTMLCOMPLETE);
+  } else {
+    FRender->PrepareText(Text, TextWidth, Wrap);
+  }
+  FPreparedWidth = TextWidth;
+  FPrepareDirty = false;
+}
+
+void TVuHTMLView::CompleteText() {
+  if (!FPartial || !HandleAllocated()) return;
+  TFlagScope Complete(FCompleteNow);
+  FPrepareDirty = true;
+  LayoutScrollBars();
+  Invalidate();
+}
+
+int TVuHTMLView::PreparedHeight() const {
+  TPyxHTMLData* D = FRender->Data();
+  return D ? D->TextSize().cy : 0;
 }
 
 // --- Settings ------------------------------------------------------------------------------
@@ -241,8 +303,8 @@ void TVuHTMLView::SetWordWrap(bool Value) {
 void TVuHTMLView::SetMargin(int Value) {
   if (FMargin == Value) return;
   FMargin = Value;
+  // Wrapped text is prepared again for the new width inside.
   LayoutScrollBars();
-  if (FWordWrap) TextChanged();
   Invalidate();
 }
 

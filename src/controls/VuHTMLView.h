@@ -29,6 +29,13 @@ class TVuHTMLContainer;
 class TVuFormDisplay;
 class TPopupMenu;
 
+// Posted to a view whose long text was prepared in part: prepare the rest.
+constexpr Cardinal CM_VUHTMLCOMPLETE = WM_APP + 0x0A31;
+
+// The position right after the first line break or paragraph end at or
+// after From (outside comments); -1 when there is none.
+int HTMLCutAfterLineEnd(const String& Text, int From);
+
 using TVuLinkClickEvent = std::function<void(TObject* Sender, const String& HRef)>;
 
 class TVuHTMLView : public TVuXPThemedControl {
@@ -139,6 +146,10 @@ class TVuHTMLView : public TVuXPThemedControl {
 
   // Lays the text out again for the current width and settings.
   void PrepareText();
+  // A long text is prepared in two steps; this prepares the rest now.
+  void CompleteText();
+  // Whether only the first part of a long text is prepared yet.
+  bool PartlyPrepared() const { return FPartial; }
   void LayoutScrollBars();
 
   TVuLinkClickEvent OnLinkClick;
@@ -186,7 +197,9 @@ class TVuHTMLView : public TVuXPThemedControl {
   void RedrawFrame();
   // --- Text and links (VuHTMLView.cpp) ---
   void SetRenderDefaults();
-  void PrepareKeepingPos();
+  void PrepareFor(int TextWidth);
+  int PreparedHeight() const;
+  bool BarsGuessedForNewText(int InnerW, int InnerH) const;
   void TextChanged();
   bool LinkAt(TPoint P, String& HRef);
   void UpdateLinkCursor(TPoint P);
@@ -204,6 +217,13 @@ class TVuHTMLView : public TVuXPThemedControl {
   bool FHScrollVisible = false;
   bool FMouseOver = false;
   bool FInLayout = false;
+  // The text must be prepared again (text or settings changed); else it is
+  // prepared for FPreparedWidth.
+  bool FPrepareDirty = true;
+  int FPreparedWidth = -1;
+  bool FPartial = false;
+  bool FCompleteNow = false;
+  int FEstimatedHeight = 0;
   TPoint FLastClick{-1, -1};
 
   TVuHTMLContainer* FContainer = nullptr;
@@ -240,6 +260,8 @@ class TVuHTMLView : public TVuXPThemedControl {
   TColor FLineBorderInactiveColor = 0;
   bool FFlatFocusedScrollBars = false;
 
+  std::unique_ptr<TBitmap> FThemedFrame;
+  int FThemedFrameState = -1;
   bool FUseCustomScrollBars = true;
   std::unique_ptr<TVuScrollBarController> FController;
 };

@@ -17,6 +17,7 @@ void TVuHTMLView::Dispatch(TMessage& Message) {
       WheelTurned(TWMMouseWheel(Message).WheelDelta());
       Message.Result = 1;
       return;
+    case CM_VUHTMLCOMPLETE: CompleteText(); return;
     case WM_LBUTTONUP:
       // Click() follows a link at the place of the release.
       FLastClick = TWMMouse(Message).Pos();

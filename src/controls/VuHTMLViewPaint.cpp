@@ -10,12 +10,26 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Themes.h"
 
+#include <algorithm>
+
 void TVuHTMLView::Paint() {
   TCanvas* C = Canvas();
   TRect R = PaintRect();
   if (R.IsEmpty()) R = ClientRect();
   PaintBackground(C, R);
-  FRender->DrawText(C, FViewPos, FTextRect, clNone);
+  // Only the lines in the rows being painted are drawn (a scroll step
+  // paints a strip). The band keeps the text area's width, so centred and
+  // right-aligned lines stand where they stand in the whole area.
+  TRect Band = FTextRect;
+  Band.Top = std::max(Band.Top, R.Top);
+  Band.Bottom = std::min(Band.Bottom, R.Bottom);
+  if (Band.IsEmpty()) return;
+  FRender->DrawText(C, {FViewPos.X, FViewPos.Y + Band.Top - FTextRect.Top}, Band, clNone);
+  // Clicks and moves handed to the renderer are tested against the whole area.
+  if (TPyxHTMLData* D = FRender->Data()) {
+    D->SetRect(FTextRect);
+    D->SetSrcPoint(FViewPos);
+  }
 }
 
 void TVuHTMLView::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
@@ -63,13 +77,21 @@ void TVuHTMLView::WMNCPaint(TMessage& Message) {
   TCanvas* C = Surface()->CanvasFor(nullptr, {0, 0}, Rect(0, 0, Width(), Height()));
   const TRect R = Rect(0, 0, Width(), Height());
   if (IsThemed()) {
-    TCanvasStateSaver Saver(C);
-    C->DCExcludeClip(Rect(VuFlatBorderWidth, VuFlatBorderWidth, Width() - VuFlatBorderWidth,
-                          Height() - VuFlatBorderWidth));
     const int State = !Enabled() ? ETS_DISABLED : (HandleAllocated() && Focused()) ? ETS_FOCUSED
                       : FMouseOver                                                  ? ETS_HOT
                                                                                     : ETS_NORMAL;
-    ThemeServices()->DrawElement(C, TThemeServices::GetElementDetails(teEdit, EP_EDITTEXT, State), R);
+    // The theme's frame is drawn once per size and state and copied from
+    // then on: the frame is painted again with every move of a bar.
+    if (!FThemedFrame || FThemedFrame->Width() != Width() || FThemedFrame->Height() != Height() ||
+        FThemedFrameState != State) {
+      FThemedFrame = std::make_unique<TBitmap>(Width(), Height());
+      ThemeServices()->DrawElement(FThemedFrame->Canvas(),
+                                   TThemeServices::GetElementDetails(teEdit, EP_EDITTEXT, State), R);
+      FThemedFrameState = State;
+    }
+    const int B = VuFlatBorderWidth, W = Width(), H = Height();
+    for (const TRect& Strip : {Rect(0, 0, W, B), Rect(0, H - B, W, H), Rect(0, B, B, H - B), Rect(W - B, B, W, H - B)})
+      C->CopyRect(Strip, FThemedFrame->Canvas(), Strip);
   } else {
     const bool Active = FMouseOver || (HandleAllocated() && Focused());
     DrawVuFlatBorder(C, R, CurrentBorderType(), FBorderSides, FBorderColors,

@@ -4,6 +4,7 @@
 #include "controls/VuHTMLView.h"
 
 #include "html/HTMLRender.h"
+#include "platform/controls/RetainedSurface.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/controls/VirtualKeys.h"
@@ -19,11 +20,31 @@ int MaxScrollPos(const TScrollInfo& si) { return std::max(0, si.nMax - si.nPage 
 
 void TVuHTMLView::SetViewPos(TPoint Value) {
   if (Value == FViewPos) return;
+  // Past the part of a long text prepared so far, the rest is prepared first.
+  if (FPartial && Value.Y + 2 * ClientHeight() > PreparedHeight()) CompleteText();
+  const TPoint Old = FViewPos;
   FViewPos = Value;
   LayoutScrollBars();
-  InvalidateRect(&FTextRect, false);
+  if (FViewPos == Old) return;
+  // Over a plain colour the picture moves with the text and only the
+  // uncovered strip is painted; a background fixed to the window, a parent
+  // showing through or embedded controls (placed while drawing) need all.
+  TPyxHTMLData* D = FRender->Data();
+  const bool Movable = FBackgroundType == bgtColorFill && !FTransparent && !(D && D->HasControls()) &&
+                       !Surface()->HasInvalid();
+  if (Movable && HandleAllocated()) ScrollWindowArea(Old.X - FViewPos.X, Old.Y - FViewPos.Y, FTextRect);
+  else InvalidateRect(&FTextRect, false);
 }
 
+bool TVuHTMLView::BarsGuessedForNewText(int InnerW, int InnerH) const {
+  // A long text will need the vertical bar: preparing it for the narrower
+  // width at once saves preparing it twice. A wrong guess costs only a
+  // second round.
+  const Int64 Chars = ShownText().size();
+  const Int64 Line = std::max(1, std::abs(Font()->Height()));
+  const Int64 Width = std::max(1, InnerW - 2 * FMargin);
+  return Chars * Line / 2 * Line / Width > 2 * Int64(InnerH);
+}
 
 void TVuHTMLView::LayoutScrollBars() {
   if (!HandleAllocated() || FInLayout) return;
@@ -32,6 +53,15 @@ void TVuHTMLView::LayoutScrollBars() {
   // The area inside the frame before either bar takes its share.
   const int InnerW = ClientWidth() + ((WindowStyle() & WS_VSCROLL) ? VThick : 0);
   const int InnerH = ClientHeight() + ((WindowStyle() & WS_HSCROLL) ? HThick : 0);
+  if (FPrepareDirty && FWordWrap) FVScrollVisible = BarsGuessedForNewText(InnerW, InnerH);
+  auto TextWidthFor = [&](bool VBar) { return InnerW - (VBar ? VThick : 0) - 2 * FMargin; };
+  // A new text is prepared once; wrapped text again whenever the bars
+  // change the width (keeping the position).
+  auto Prepare = [&] {
+    const int W = TextWidthFor(FVScrollVisible);
+    if (FPrepareDirty || (FWordWrap && W != FPreparedWidth)) PrepareFor(W);
+  };
+  Prepare();
   TSize T = TextSize();
   FHScrollVisible = !FWordWrap && InnerW < T.cx;
   TScrollInfo H, V;
@@ -39,28 +69,18 @@ void TVuHTMLView::LayoutScrollBars() {
   // Each round may change the other bar's room; a few rounds settle it.
   for (int Round = 0; Round < 8; ++Round) {
     const bool OldH = FHScrollVisible, OldV = FVScrollVisible;
-    const TSize OldT = T;
     const int VBar = FVScrollVisible ? VThick : 0;
-    const int TextW = InnerW - VBar - 2 * FMargin;
-    H.nMax = (FWordWrap || T.cx < TextW) ? 0 : T.cx;
+    H.nMax = (FWordWrap || T.cx < TextWidthFor(FVScrollVisible)) ? 0 : T.cx;
     H.nPage = std::max(0, (InnerW - VBar) / 2);
-    H.nPos = FViewPos.X;
     FHScrollVisible = InnerW - VBar < H.nMax;
     if (FHScrollVisible == OldH) {
       V.nMax = T.cy;
       V.nPage = std::max(0, InnerH - (FHScrollVisible ? HThick : 0));
-      V.nPos = FViewPos.Y;
       FVScrollVisible = V.nPage < V.nMax;
     }
-    if (FWordWrap) {
-      // Wrapped anew for the width the bars leave; the position stays.
-      const int W = InnerW - (FVScrollVisible ? VThick : 0) - 2 * FMargin;
-      if (!FRender->Data() || FRender->Data()->MaxWidth() != W) {
-        SetRenderDefaults();
-        FRender->PrepareText(ShownText(), W, !ComponentState().Contains(csLoading));
-      }
-      T = TextSize();
-    }
+    const TSize OldT = T;
+    Prepare();
+    T = TextSize();
     if (FHScrollVisible == OldH && FVScrollVisible == OldV && T == OldT) break;
   }
   // A bar that is gone leaves no offset behind, and no text is scrolled past
@@ -76,16 +96,30 @@ void TVuHTMLView::LayoutScrollBars() {
   V.nPos = FViewPos.Y;
   ShowScrollBar(SB_HORZ, FHScrollVisible);
   ShowScrollBar(SB_VERT, FVScrollVisible);
-  SetScrollInfo(SB_HORZ, H, true);
-  SetScrollInfo(SB_VERT, V, true);
-  if (FController) FController->BarsChanged();
+  // The frame (where the bars are) is painted again once, and only when a
+  // bar changed.
+  auto Differs = [this](int Bar, const TScrollInfo& New) {
+    const TScrollInfo Old = [&] {
+      TScrollInfo si;
+      si.fMask = SIF_ALL;
+      GetScrollInfo(Bar, si);
+      return si;
+    }();
+    return Old.nMin != New.nMin || Old.nMax != New.nMax || Old.nPage != New.nPage || Old.nPos != New.nPos;
+  };
+  const bool Changed = Differs(SB_HORZ, H) || Differs(SB_VERT, V);
+  SetScrollInfo(SB_HORZ, H, false);
+  SetScrollInfo(SB_VERT, V, Changed);
+  if (FController && Changed) FController->BarsChanged();
   FViewRect = ClientRect();
   FTextRect = Rect(FViewRect.Left + FMargin, FViewRect.Top, FViewRect.Right - FMargin, FViewRect.Bottom);
 }
 
 void TVuHTMLView::ApplyScrolled(TPoint NewPos) {
   SetViewPos(NewPos);
-  RedrawFrame();
+  // The standard bars were painted with their new position; bars drawn by a
+  // controller live in the frame and are drawn with it.
+  if (FController) RedrawFrame();
 }
 
 int TVuHTMLView::ThumbPos(int Bar, int MessagePos) const {
@@ -100,6 +134,13 @@ void TVuHTMLView::VScroll(int Code, int Pos) {
   TScrollInfo si;
   si.fMask = SIF_ALL;
   GetScrollInfo(SB_VERT, si);
+  if (FPartial && (Code == SB_BOTTOM || Code == SB_THUMBPOSITION || Code == SB_THUMBTRACK ||
+                   FViewPos.Y + 2 * int(si.nPage) > PreparedHeight())) {
+    // The end of a long text (or a place past its first part) is asked for:
+    // the true height first.
+    CompleteText();
+    GetScrollInfo(SB_VERT, si);
+  }
   const int Range = si.nMax, Page = si.nPage;
   if (Range < Page) return;
   const int Line = std::abs(Font()->Height());
@@ -123,6 +164,7 @@ void TVuHTMLView::VScroll(int Code, int Pos) {
 }
 
 void TVuHTMLView::HScroll(int Code, int Pos) {
+  CompleteText();  // the widest line may lie past the first part
   TScrollInfo si;
   si.fMask = SIF_ALL;
   GetScrollInfo(SB_HORZ, si);
@@ -171,11 +213,8 @@ void TVuHTMLView::WheelTurned(int WheelDelta) {
 
 void TVuHTMLView::WMSize(TMessage& Message) {
   TVuXPThemedControl::WMSize(Message);
+  // Wrapped text is prepared again inside for the new width.
   LayoutScrollBars();
-  if (FWordWrap) {
-    PrepareKeepingPos();
-    LayoutScrollBars();
-  }
   if (IsThemed() || FFlat) RedrawFrame();
   Invalidate();
 }

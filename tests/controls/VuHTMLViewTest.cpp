@@ -8,6 +8,7 @@
 #include "html/HTMLRender.h"
 #include "platform/controls/Focus.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Application.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/SystemMetrics.h"
@@ -489,6 +490,88 @@ TEST_F(HTMLView, LoadFromFileShowsTheFilesLines) {
   EXPECT_TRUE(View->Caption().startsWith(QStringLiteral("<b>first</b>")));
   EXPECT_TRUE(View->Render()->AsText().contains(QStringLiteral("second")));
   EXPECT_THROW(View->LoadFromFile(Dir.filePath(QStringLiteral("missing.html"))), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+String LongDocument(int Paragraphs) {
+  String S;
+  for (int i = 0; i < Paragraphs; ++i)
+    S += QStringLiteral("<p><b>Paragraph %1</b> of a long document, with a few words to wrap and "
+                        "<a href=\"p%1\">a link</a> in it.</p>")
+             .arg(i);
+  return S;
+}
+
+TEST_F(HTMLView, ALongTextShowsItsFirstPartAtOnceAndTheRestRightAfter) {
+  View->SetWordWrap(true);
+  const String Text = LongDocument(1200);
+  ASSERT_GT(Text.size(), 64 * 1024);
+  View->SetCaption(Text);
+  EXPECT_TRUE(View->PartlyPrepared());
+  EXPECT_TRUE(View->VScrollVisible());
+  EXPECT_FALSE(View->Render()->AsText().contains(QStringLiteral("Paragraph 1199")));
+  Paint();
+  Application->ProcessMessages();  // the rest, posted after the first part
+  EXPECT_FALSE(View->PartlyPrepared());
+  EXPECT_TRUE(View->Render()->AsText().contains(QStringLiteral("Paragraph 1199")));
+  const TScrollInfo V = ScrollInfoOf(View, SB_VERT);
+  EXPECT_EQ(V.nMax, View->Render()->Data()->TextSize().cy) << "the bar takes the true height";
+}
+
+TEST_F(HTMLView, TheEndOfALongTextCanBeReachedBeforeItsRestIsPrepared) {
+  View->SetWordWrap(true);
+  View->SetCaption(LongDocument(1200));
+  ASSERT_TRUE(View->PartlyPrepared());
+  SendScroll(View, WM_VSCROLL, SB_BOTTOM);
+  EXPECT_FALSE(View->PartlyPrepared());
+  const TScrollInfo V = ScrollInfoOf(View, SB_VERT);
+  EXPECT_EQ(View->ViewPos().Y, V.nMax - V.nPage + 1);
+  EXPECT_EQ(V.nMax, View->Render()->Data()->TextSize().cy);
+}
+
+TEST(HTMLCut, ALongTextIsCutOnlyRightAfterALineEnd) {
+  struct Case {
+    const char* Text;
+    int From;
+    int Expected;
+  };
+  const Case Cases[] = {
+      {"abc<br>def", 0, 7},
+      {"abc<BR/>def<br>", 4, 15},
+      {"<p>one</p>two", 1, 10},
+      {"<bravo>x<br>", 0, 12},
+      {"<!-- <br> -->x<br>y", 0, 18},
+      {"<b>no line end</b>", 0, -1},
+      {"x<br", 0, -1},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Text);
+    EXPECT_EQ(HTMLCutAfterLineEnd(QString::fromLatin1(C.Text), C.From), C.Expected);
+  }
+}
+
+TEST_F(HTMLView, AScrolledPictureIsTheSameAsOnePaintedWhole) {
+  View->SetWordWrap(true);
+  View->SetCaption(LongDocument(60));
+  Paint();
+  for (int Step = 0; Step < 7; ++Step) {
+    View->Perform(WM_MOUSEWHEEL, WPARAM(MakeLParam(0, -120)));
+    View->Update();
+  }
+  View->Perform(WM_MOUSEWHEEL, WPARAM(MakeLParam(0, 120)));
+  View->Update();
+  ASSERT_GT(View->ViewPos().Y, 0);
+  std::vector<TColor> Scrolled;
+  for (int y = 0; y < View->ClientHeight(); ++y)
+    for (int x = 0; x < View->ClientWidth(); x += 3) Scrolled.push_back(ClientPixel(*View, x, y));
+  Paint();
+  std::vector<TColor> Whole;
+  for (int y = 0; y < View->ClientHeight(); ++y)
+    for (int x = 0; x < View->ClientWidth(); x += 3) Whole.push_back(ClientPixel(*View, x, y));
+  EXPECT_EQ(Scrolled, Whole);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ const TColor DemoGradientStart = TColor(0xD8C8B1);
 String LongText() {
   String S = QStringLiteral("<p><font size=\"18\"><b>VuXTree at a glance</b></font></p>");
   for (int i = 1; i <= 12; ++i) {
-    S += QStringLiteral("<p><b>%1. Feature</b> number %1 is described in this paragraph, which is long enough "
-                        "to wrap over more than one line of the view.</p>")
+    S += QStringLiteral("<p><font size=\"16\"><b>%1. Feature</b></font> number %1 is described in this "
+                        "paragraph, which is long enough to wrap over more than one line of the view.</p>")
              .arg(i);
     S += QStringLiteral("<ul><li>independent item cells;</li><li><i>cascading</i> styles;</li>"
                         "<li>see <a href=\"page%1\">page %1</a> for more</li></ul>")

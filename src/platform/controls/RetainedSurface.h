@@ -42,6 +42,10 @@ class TRetainedSurface {
   const QImage& Image() const { return FImage; }
   void Invalidate(const QRect& R);
   void InvalidateAll();
+  // Moves the picture of Area by DX, DY (the classic window scroll): parts
+  // of Area still waiting to be painted move with it, and the part the move
+  // uncovers waits to be painted.
+  void Scroll(const QRect& Area, int DX, int DY);
   bool HasInvalid() const { return !FInvalid.isEmpty(); }
   // The area to paint now; the surface then counts as painted.
   QRegion TakeInvalid();

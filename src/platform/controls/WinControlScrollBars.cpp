@@ -23,7 +23,8 @@ int TWinControl::SetScrollInfo(int Bar, const TScrollInfo& Info, bool Redraw) {
   s.nPos = std::clamp(s.nPos, s.nMin, std::max(s.nMin, maxPos));
   if (Redraw && FHandle) {
     Perform(WM_NCPAINT, 1);
-    FHandle->update();
+    // The bars live in the frame: the client area is not shown anew.
+    FHandle->InvalidateFrame();
   }
   return s.nPos;
 }
