@@ -67,6 +67,7 @@ VU_IMPLEMENT_CLASS(TVuHTMLView, TVuXPThemedControl, b) {
             &V::SetLineBorderInactiveColor, 0);
   b.Bool("UseCustomScrollBars", &V::UseCustomScrollBars, &V::SetUseCustomScrollBars, 1);
   b.Bool("FlatFocusedScrollBars", &V::FlatFocusedScrollBars, &V::SetFlatFocusedScrollBars, 0);
+  b.Bool("RightAlignedView", &V::RightAlignedView, &V::SetRightAlignedView, 0);
 }
 
 TVuHTMLView::TVuHTMLView(TComponent* AOwner, TVuCreating C)
@@ -358,6 +359,13 @@ void TVuHTMLView::CMFontChanged(TMessage& Message) {
   TVuXPThemedControl::CMFontChanged(Message);
   FScrollStep = std::abs(Font()->Height()) / 2;
   TextChanged();
+}
+
+void TVuHTMLView::SetRightAlignedView(bool Value) {
+  if (FRightAlignedView == Value) return;
+  FRightAlignedView = Value;
+  SetBiDiMode(Value ? bdRightToLeft : bdLeftToRight);
+  if (HandleAllocated()) RecreateWnd();
 }
 
 void TVuHTMLView::SetUseCustomScrollBars(bool Value) {

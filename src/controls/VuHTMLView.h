@@ -123,6 +123,9 @@ class TVuHTMLView : public TVuXPThemedControl {
   void SetLineBorderActiveColor(TColor Value) { SetBorderColor(FLineBorderActiveColor, Value); }
   TColor LineBorderInactiveColor() const { return FLineBorderInactiveColor; }
   void SetLineBorderInactiveColor(TColor Value) { SetBorderColor(FLineBorderInactiveColor, Value); }
+  // The mirrored layout: the vertical bar on the left (the window is made anew).
+  bool RightAlignedView() const { return FRightAlignedView; }
+  void SetRightAlignedView(bool Value);
   bool FlatFocusedScrollBars() const { return FFlatFocusedScrollBars; }
   void SetFlatFocusedScrollBars(bool Value) { FFlatFocusedScrollBars = Value; }
   // The frame type in force now (focus or mouse decide).
@@ -259,6 +262,7 @@ class TVuHTMLView : public TVuXPThemedControl {
   TColor FLineBorderActiveColor = 0;
   TColor FLineBorderInactiveColor = 0;
   bool FFlatFocusedScrollBars = false;
+  bool FRightAlignedView = false;
 
   std::unique_ptr<TBitmap> FThemedFrame;
   int FThemedFrameState = -1;

@@ -39,8 +39,8 @@ void TVuHTMLView::KeyDown(Word& Key, TShiftState Shift) {
   if (Key == 0) return;
   const TShiftState Mods = Shift * TShiftState{ssShift, ssCtrl, ssAlt};
   if (Mods == TShiftState{ssCtrl}) {
-    if (Key == VK_LEFT && FHScrollVisible) HScroll(SB_PAGELEFT, 0);
-    if (Key == VK_RIGHT && FHScrollVisible) HScroll(SB_PAGERIGHT, 0);
+    if (Key == VK_LEFT) HScroll(SB_PAGELEFT, 0);
+    if (Key == VK_RIGHT) HScroll(SB_PAGERIGHT, 0);
     return;
   }
   if (!Mods.Empty()) return;

@@ -464,6 +464,16 @@ TEST_F(HTMLView, TheFlatFrameFollowsFocusAndTheMouse) {
   EXPECT_EQ(View->CurrentBorderType(), fbtSunken);
 }
 
+TEST_F(HTMLView, TheMirroredViewHasItsBarOnTheLeft) {
+  View->SetCaption(Lines(40));
+  View->SetRightAlignedView(true);
+  ASSERT_TRUE(View->VScrollVisible());
+  EXPECT_EQ(View->FrameMargins().Left, 2 + GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(View->FrameMargins().Right, 2);
+  SendScroll(View, WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_EQ(View->ViewPos().Y, FontHeight());
+}
+
 TEST_F(HTMLView, CustomScrollBarsNeedAController) {
   EXPECT_FALSE(View->UseCustomScrollBars()) << "no controller installed: the standard bars stay";
   int Made = 0;
