@@ -9,11 +9,20 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The time the calling thread spent running: other programs on a busy
+// machine do not count against either side.
+inline double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 template <typename F>
 double Seconds(F&& Work) {
@@ -23,9 +32,9 @@ double Seconds(F&& Work) {
   // keep, so that each side starts from the same memory.
   malloc_trim(0);
   PyxPoolTrim();
-  auto start = Clock::now();
+  const double start = ThreadSeconds();
   Work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return ThreadSeconds() - start;
 }
 
 class TSideBySide {

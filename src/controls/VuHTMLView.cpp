@@ -282,7 +282,7 @@ void TVuHTMLView::PrepareFor(int TextWidth) {
 
 void TVuHTMLView::CompleteText() {
   if (!FPartial || !HandleAllocated()) return;
-  TFlagScope Complete(FCompleteNow);
+  TScopedFlag Complete(FCompleteNow);
   FPrepareDirty = true;
   LayoutScrollBars();
   Invalidate();

@@ -48,7 +48,7 @@ bool TVuHTMLView::BarsGuessedForNewText(int InnerW, int InnerH) const {
 
 void TVuHTMLView::LayoutScrollBars() {
   if (!HandleAllocated() || FInLayout) return;
-  TFlagScope InLayout(FInLayout);
+  TScopedFlag InLayout(FInLayout);
   const int VThick = GetSystemMetrics(SM_CXVSCROLL), HThick = GetSystemMetrics(SM_CYHSCROLL);
   // The area inside the frame before either bar takes its share.
   const int InnerW = ClientWidth() + ((WindowStyle() & WS_VSCROLL) ? VThick : 0);

@@ -20,7 +20,7 @@ enum TVuFlatBorderType {
 
 enum TPyxBorderSide { ebsLeft, ebsRight, ebsTop, ebsBottom };
 using TPyxBorderSides = TSet<TPyxBorderSide>;
-inline const TPyxBorderSides AllBorderSides{ebsLeft, ebsRight, ebsTop, ebsBottom};
+inline constexpr TPyxBorderSides AllBorderSides{ebsLeft, ebsRight, ebsTop, ebsBottom};
 
 const TTypeInfo* TypeInfoOf_TPyxBackgroundType();
 const TTypeInfo* TypeInfoOf_TVuFlatBorderType();

@@ -3,6 +3,7 @@
 
 #include "cells/CellTypes.h"
 #include "platform/core/Core.h"
+#include "platform/core/ScopeEnd.h"
 
 #include <functional>
 
@@ -23,18 +24,9 @@ class TVuXHeaderCell;
 using TVuSectionEvent = std::function<void(TObject* Sender, TVuHeaderSection* Section)>;
 using TVuSectionMoveEvent =
     std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
+using TVuHeaderLookupEvent =
+    std::function<void(TObject* Sender, TVuHeaderSection* Section, String& Text)>;
+using TVuHeaderLookupDoneEvent = std::function<void(TObject* Sender, TVuHeaderSection* Section,
+                                                    const String& Text, bool Accepted)>;
 using TVuSectionChangeEvent = std::function<void(TObject* Sender, TVuHeaderSection* Section,
                                                  TSectionChangeMode Change)>;
-
-// Sets a re-entrancy or state flag for a scope and puts back what it was.
-class TScopedFlag {
- public:
-  explicit TScopedFlag(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
-  ~TScopedFlag() { FFlag = FOld; }
-  TScopedFlag(const TScopedFlag&) = delete;
-  TScopedFlag& operator=(const TScopedFlag&) = delete;
-
- private:
-  bool& FFlag;
-  bool FOld;
-};

@@ -17,6 +17,19 @@
 
 class TVuIniFile;
 
+// The window that shows a model: told when the model needs a repaint or a new
+// height. A model without one only counts its repaints.
+class THeaderModelView {
+ public:
+  virtual ~THeaderModelView() = default;
+  virtual void ModelRepaint() = 0;
+  virtual bool ModelHasWindow() const = 0;
+  // The model's height changed (rows, row heights, captions).
+  virtual void ModelHeightChanged() = 0;
+  // The parent (the tree) should repaint: a section's look reaches its cells.
+  virtual void ModelRepaintParent() = 0;
+};
+
 class TVuHeaderModel : public TComponent {
  public:
   explicit TVuHeaderModel(TComponent* AOwner);
@@ -49,7 +62,11 @@ class TVuHeaderModel : public TComponent {
   int Width() const { return FWidth; }
   void SetWidth(int Value);
   int Height() const { return FHeight; }
-  void SetHeight(int Value) { FHeight = Value; }
+  void SetHeight(int Value) {
+    if (FHeight == Value) return;
+    FHeight = Value;
+    if (FView) FView->ModelHeightChanged();
+  }
   int LeftPos() const { return FLeftPos; }
   void SetLeftPos(int Value) { FLeftPos = Value; }
   bool LockHeight() const { return FLockHeight; }
@@ -63,14 +80,27 @@ class TVuHeaderModel : public TComponent {
   void SetTrackSection(TVuHeaderSection* Value) { FTrackSection = Value; }
 
   // --- Repaint and layout hooks of the control --------------------------------------
-  virtual void Invalidate() { ++FRepaintCount; }
+  virtual void Invalidate() {
+    ++FRepaintCount;
+    if (FView) FView->ModelRepaint();
+  }
   // Repaints from the section with this raw Index to the right end.
   virtual void InvalidateFrom(int RawIndex);
   virtual void InvalidateSection(TVuHeaderSection* Section);
-  virtual bool HasWindow() const { return false; }
-  virtual void AdjustHeight() {}
+  virtual bool HasWindow() const { return FView && FView->ModelHasWindow(); }
+  virtual void AdjustHeight() {
+    if (FView) FView->ModelHeightChanged();
+  }
   // Repaints of the parent (the tree) asked for by UseMainStyle.
-  virtual void InvalidateParent() { ++FRepaintCount; }
+  virtual void InvalidateParent() {
+    ++FRepaintCount;
+    if (FView) FView->ModelRepaintParent();
+  }
+  THeaderModelView* View() const { return FView; }
+  // The owner was read from a form: the model finishes its own loading
+  // (cells joined again, heights fitted).
+  void OwnerLoaded() { Loaded(); }
+  void SetView(THeaderModelView* Value) { FView = Value; }
   int RepaintCount() const { return FRepaintCount; }
 
   // --- Notifications from the sections ----------------------------------------------------
@@ -145,6 +175,7 @@ class TVuHeaderModel : public TComponent {
   bool FLockHeight = false;
   int FRepaintCount = 0;
   TVuHeaderSection* FTrackSection = nullptr;
+  THeaderModelView* FView = nullptr;
   TVuIniFile* FStorage = nullptr;
   String FStoragePath;
 };

@@ -1,6 +1,8 @@
 #include "header/VuHeaderSections.h"
 
 #include "header/VuHeaderModel.h"
+#include "platform/core/Filer.h"
+#include "platform/core/Reader.h"
 
 #include <algorithm>
 #include <limits>
@@ -251,3 +253,20 @@ void TVuHeaderSections::Assign(TPersistent* Source) {
 
 void TVuHeaderSections::BeginUpdate() { FOwner->BeginUpdate(); }
 void TVuHeaderSections::EndUpdate() { FOwner->EndUpdate(); }
+
+VU_IMPLEMENT_CLASS(TVuHeaderSections, TPersistent, b) {
+  using T = TVuHeaderSections;
+  b.Str("SectionsOrder", &T::SectionsOrder, &T::SetSectionsOrder).Stored([](const T*) {
+    return false;
+  });
+}
+
+void TVuHeaderSections::DefineProperties(TFiler* Filer) {
+  TPersistent::DefineProperties(Filer);
+  Filer->DefineProperty(
+      QStringLiteral("ForceAnsiStrs"),
+      [this](TReader& Reader) { FForceAnsiStrs = Reader.ReadBoolean(); }, nullptr, false);
+  Filer->DefineBinaryProperty(
+      QStringLiteral("Data"), [this](TStream& Stream) { LoadFromStream(Stream); },
+      [this](TStream& Stream) { SaveToStream(Stream); }, true);
+}

@@ -12,9 +12,13 @@
 #include <vector>
 
 class TVuHeaderSections : public TPersistent {
+  VU_CLASS(TVuHeaderSections)
  public:
   explicit TVuHeaderSections(TVuHeaderModel* AOwner);
   ~TVuHeaderSections() override;
+  // Stored with a form: "ForceAnsiStrs" (read only) and the section stream
+  // as the binary value "Data".
+  void DefineProperties(TFiler* Filer) override;
 
   TVuHeaderModel* Owner() const { return FOwner; }
   // Shift between raw and public numbers (see HeaderNumbering.h).

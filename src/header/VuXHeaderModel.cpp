@@ -55,6 +55,11 @@ void TVuXHeaderModel::SetRowHeight(int Value) {
   Invalidate();
 }
 
+void TVuXHeaderModel::SetRawFixedColNum(int Value) {
+  Value = std::clamp(Value, 0, FSections->RawCount());
+  TVuHeaderModel::SetFixedColNum(Value - FSectionOffset);
+}
+
 int TVuXHeaderModel::CalcHeaderHeight() const {
   int h = 0;
   for (int r = 0; r < RowCount(); ++r) h += Rows(r)->Height();
@@ -66,6 +71,7 @@ void TVuXHeaderModel::AdjustHeight() {
   SetHeight(CalcHeaderHeight());
   FRowHeight = RowCount() > 0 ? Height() / RowCount() : Height();
   for (int r = 0; r < RowCount(); ++r) Rows(r)->SetHeight(FRowHeight);
+  TVuHeaderModel::AdjustHeight();
 }
 
 int TVuXHeaderModel::ElasticWidth() const {

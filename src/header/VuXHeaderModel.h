@@ -23,9 +23,17 @@ class TVuXHeaderModel : public TVuHeaderModel {
   // Hidden leading sections (the gutter); the numbering may ignore it, see
   // TVuXHeaderSections::SectionOffset.
   int SectionOffsetField() const { return FSectionOffset; }
+  // Locked columns counted with the hidden leading sections (the tree's
+  // FixedColNum): 0 leaves even the gutter free to scroll.
+  int RawFixedColNum() const { return FixedColNum() + FSectionOffset; }
+  void SetRawFixedColNum(int Value);
 
   // --- Rows ---------------------------------------------------------------------------------------
   int RowCount() const { return FRowsList.Count(); }
+  // The row count the stored cells were written with: the owner's stored
+  // value when it supplies one (the tree keeps HeaderRowCount), else RowCount.
+  int StoredRowCount() const { return OnStoredRowCount ? OnStoredRowCount() : RowCount(); }
+  std::function<int()> OnStoredRowCount;
   virtual void SetRowCount(int Value);
   int RowHeight() const { return FRowHeight; }
   void SetRowHeight(int Value);

@@ -1,6 +1,7 @@
 #include "header/VuXHeaderSections.h"
 
 #include "header/VuXHeaderModel.h"
+#include "platform/core/Filer.h"
 
 #include <algorithm>
 
@@ -136,4 +137,19 @@ void TVuXHeaderSections::Assign(TPersistent* Source) {
   h->JoinStoredBlocks(sh->MasterBlocks());
   if (FOwner->StickySections()) FOwner->MarkStickySections();
   FOwner->Invalidate();
+}
+
+VU_IMPLEMENT_CLASS(TVuXHeaderSections, TVuHeaderSections, b) { (void)b; }
+
+void TVuXHeaderSections::DefineProperties(TFiler* Filer) {
+  TVuHeaderSections::DefineProperties(Filer);
+  Filer->DefineBinaryProperty(
+      QStringLiteral("Cells"),
+      [this](TStream& Stream) {
+        // Inside a tree the row count was stored with the tree, before the cells.
+        const int rows = XOwner()->StoredRowCount();
+        XOwner()->SetRowCount(rows);
+        ReadCells(Stream, rows);
+      },
+      [this](TStream& Stream) { WriteCells(Stream); }, true);
 }

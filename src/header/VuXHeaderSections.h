@@ -7,8 +7,11 @@
 #include "header/VuXHeaderSection.h"
 
 class TVuXHeaderSections : public TVuHeaderSections {
+  VU_CLASS(TVuXHeaderSections)
  public:
   explicit TVuXHeaderSections(TVuXHeaderModel* AOwner);
+  // Adds the header cells as the binary value "Cells" after "Data".
+  void DefineProperties(TFiler* Filer) override;
 
   TVuXHeaderModel* XOwner() const;
   int SectionOffset() const override;

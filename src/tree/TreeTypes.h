@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations, event types and errors shared by the tree, its items and its view.
 
-#include "controls/VuPackTypes.h"  // TPyxBackgroundType, shared with the pack's controls
+#include "controls/VuPackTypes.h"  // backgrounds and flat borders, shared with the pack's controls
 #include "platform/core/Core.h"
 
 #include <functional>
@@ -27,6 +27,29 @@ enum TVirtualityLevel { vlNone, vlTextAndStyles, vlAllProps };
 enum TSortModes { smNone, smAdd, smClick, smAddClick };
 enum TSTSelModes { smSimple, smUsual };
 enum TVuDblClickMode { dcmNone, dcmExpand, dcmEdit };
+enum TSortTypes {
+  stCustom, stText, stNumber, stFloating, stDateTime, stDate, stTime, stBoolean, stCurrency
+};
+enum TSortDirs { sdAscend, sdDescend };
+enum TVuHintType { shtMainText, shtHintOnly, shtHintOrText };
+enum THintModes { shmNone, shmLong, shmAll };
+enum TLineHintType { lhtMainTextOnly, lhtCellTextOnly, lhtSmart };
+enum TVuDragType { dtOLE, dtVCL, dtBoth };
+enum TDragImgMode { dimNever, dimOne, dimAll };
+enum TDragTargetDraw {
+  ColorFrame, ColorRect, SelColorRect, dtdNone, dtdUpColorLine, dtdDownColorLine,
+  dtdUpSelColorLine, dtdDownSelColorLine
+};
+enum TVuIncSearchScope { issWholeTree, issWithinParent };
+enum TVuIncSearchColumn { iscMainText, iscSortColumn };
+enum TSTItemPart {
+  ipButton, ipMainText, ipColumn, ipInside, ipPicture, ipPicture2, ipCheckBox, ipGutter, ipOutside
+};
+enum TPyxVerticalAlign { vaTop, vaMiddle, vaBottom };
+// Which bars are shown even when nothing scrolls.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+// Kept for stored forms that name it; the tree draws its own border.
+enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 
 using TVuXOnItemExpandEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item)>;
 using TVuXOnItemExpanding =

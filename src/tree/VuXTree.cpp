@@ -2,12 +2,13 @@
 
 #include "cells/VuXCellStyle.h"
 #include "cells/VuXTreeCell.h"
-#include "header/VuXHeaderModel.h"
+#include "header/VuXHeader.h"
 #include "html/HTMLRender.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/SystemMetrics.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/TextMeasurer.h"
 #include "tree/PositionHint.h"
 
 namespace {
@@ -17,8 +18,14 @@ TVuXTreeItem* AsItem(Pointer P) { return static_cast<TVuXTreeItem*>(P); }
 TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating C)
     : TVuTreeAncestor(AOwner, C) {
   FCellStyle = std::make_unique<TVuXCellStyle>();
+  SetBorderStyle(bsSingle);
   // The header exists before the items: every item asks for its columns.
   BindHeader();
+  FHeaderFont = std::make_unique<TFont>();
+  FHeaderFont->OnChange = [this](TObject*) {
+    if (!FHeaderUseTreeFont) FHeader->Font()->Assign(FHeaderFont.get());
+  };
+  HeaderModel()->OnStoredRowCount = [this] { return FHeaderRowCount; };
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
   FImageChangeLink = std::make_unique<TChangeLink>();
@@ -27,6 +34,8 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FAImageChangeLink->OnChange = [this](TObject*) { ImageListChanged(); };
   FView = CreateView();
   FView->SetParent(this);
+  SetGutterWidth(15);
+  ApplyHeaderFont();
   FDelayTimer = new TTimer(this);
   FDelayTimer->SetEnabled(false);
   FDelayTimer->OnTimer = [this](TObject*) {
@@ -49,6 +58,9 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
   FRenderer->SetControl(FView);
   FLineHeight = DefaultLineHeight();
   FItems.reset(ItemClass ? new TVuXTreeItems(this, std::move(ItemClass)) : CreateItems());
+  SetBounds(Left(), Top(), 200, 100);
+  FHeader->SetVisible(false);
+  FHeader->SetParent(this);
   SetTabStop(true);
 }
 
@@ -65,6 +77,8 @@ TCustomVuXTree::~TCustomVuXTree() {
   for (TCustomImageList** list : {&FImages, &FImages2, &FAlphaForImages, &FAlphaForImages2})
     SetImageList(*list, nullptr, false);
   delete std::exchange(FView, nullptr);
+  delete std::exchange(FHeader, nullptr);
+  FHeaderFont.reset();
   FSelectedList.reset();
   FCellStyle.reset();
 }
@@ -81,23 +95,6 @@ void TCustomVuXTree::SetParent(TWinControl* AParent) {
 
 void TCustomVuXTree::EditorAlignmentName(int, String& Text) { Text.clear(); }
 
-void TCustomVuXTree::SetHorizontalLines(bool Value) {
-  if (FHorizontalLines == Value) return;
-  TVuXTreeLock lock(this);
-  FHorizontalLines = Value;
-  if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
-  FView->FClearAll = true;
-  FUpdated = true;
-}
-
-void TCustomVuXTree::SetVerticalLines(bool Value) {
-  if (FVerticalLines == Value) return;
-  TVuXTreeLock lock(this);
-  FVerticalLines = Value;
-  FView->FClearAll = true;
-  FUpdated = true;
-}
-
 TVuXTreeItems* TCustomVuXTree::CreateItems() { return new TVuXTreeItems(this); }
 
 TVuXTreeView* TCustomVuXTree::CreateView() { return new TVuXTreeView(this); }
@@ -111,14 +108,14 @@ void TCustomVuXTree::SetIsUpdating(bool Value) {
   // The header's lock goes with the tree's, so that its section notices
   // wait until the tree's work under the lock is done.
   if (Value) {
-    FHeader->BeginUpdate();
+    HeaderModel()->BeginUpdate();
     ++FUpdateCount;
     ++FChangeStamp;
   } else if (FUpdateCount > 0) {
     // An extra unlock must not leave the counter below zero, or the next
     // lock would not hold anything back.
     --FUpdateCount;
-    FHeader->EndUpdate();
+    HeaderModel()->EndUpdate();
   }
   if (FUpdateCount > 0) return;
   FMovedSlotsInLock = 0;
@@ -142,7 +139,7 @@ void TCustomVuXTree::RunDeferredWork() {
   if (view->FVisUpdated) DeferredCountRows();
   if (viewReady) UpdateScrollBars();
   if (view->FClearVis && view->HandleAllocated()) DeferredRowsOnScreen();
-  if (FShowColumns && FAutoResizeColumns && FColumnSizeUpdate) {
+  if (FColumnSizeUpdate || !FPendingForcedSizes.empty()) {
     DeferredColumnSizes();
     if (viewReady) UpdateScrollBars();
   }
@@ -172,11 +169,6 @@ void TCustomVuXTree::DeferredCountRows() {
 void TCustomVuXTree::DeferredRowsOnScreen() {
   FView->RebuildVisibleRows();
   FView->FClearVis = false;
-}
-
-void TCustomVuXTree::DeferredColumnSizes() {
-  FColumnSizeUpdate = false;
-  AutoSizeAllColumns();
 }
 
 void TCustomVuXTree::DeferredRepaint() { FView->RepaintFromFlags(); }
@@ -238,6 +230,8 @@ void TCustomVuXTree::SetLinkStyle(TFontStyles Value) {
 }
 
 void TCustomVuXTree::ReRenderAllHTMLItems() {
+  // Every HTML item counts among the rows of their own height.
+  if (FTotalVarHeightCount <= 0) return;
   EnsureFlatList();
   for (int i = 0; i < FAllList.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
@@ -256,11 +250,11 @@ void TCustomVuXTree::Notification(TComponent* AComponent, TOperation Operation) 
 
 int TCustomVuXTree::DefaultLineHeight() {
   int a = 0;
-  if (FLook.ShowImages) {
+  if (ShowImages()) {
     if (FImages) a = FImages->Height();
     if (FImages2) a = std::max(a, FImages2->Height());
   }
-  if (a < FLook.ItemIndent) a = FLook.ItemIndent;
+  if (a < ItemIndent()) a = ItemIndent();
   // Measuring a font costs far more than the rest of a deletion, and the
   // height is recomputed at the end of every outermost lock: measure only
   // when the font is another one than last time.
@@ -274,17 +268,20 @@ int TCustomVuXTree::DefaultLineHeight() {
   }
   const int t = FMeasuredFontHeight + 4 * GetSystemMetrics(SM_CYBORDER);
   int result = std::max(a, t);
-  if (FLook.ShowCheckBoxes) {
-    const bool glyph = FCustomCheckboxes && !CheckBoxGlyph()->Empty();
-    result = std::max(result, glyph ? CheckBoxGlyph()->Height() : FLook.ItemIndent - 2);
+  if (ShowCheckBoxes()) {
+    const int c = FCustomCheckboxes
+                      ? std::max(CheckBoxGlyph()->Height(), RadioButtonGlyph()->Height())
+                      : ItemIndent() - 2;
+    result = std::max(result, c);
   }
-  if (FLook.BarStyle) result += 2;
+  if (BarStyle()) result += 2;
   else if (FHorizontalLines) result += 1;
   return result;
 }
 
 void TCustomVuXTree::SetLineHeight(int Value) {
-  if (FAutoLineHeight) return;
+  // A row needs a height: a negative one is refused like a locked one.
+  if (FAutoLineHeight || Value < 0) return;
   if (Value == 0) Value = DefaultLineHeight();
   if (Value == FLineHeight) return;
   TVuXTreeLock lock(this);
@@ -307,7 +304,7 @@ void TCustomVuXTree::ResetUpdateCounter() {
     FUpdateCount = 1;
     SetIsUpdating(false);
   }
-  FHeader->ResetUpdateCount();
+  HeaderModel()->ResetUpdateCount();
 }
 
 // --- Flat list -------------------------------------------------------------------------------------------
@@ -490,7 +487,7 @@ bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed)
       old->SetBoolDataBit(TVuXTreeItem::ibFocused, false);
       if (!MultiSelect()) SelectItemLow(old, false);
       view->FFocused = nullptr;
-      if (FAutoExpand && Item && FAutoCollapse) {
+      if (FSettings.FAutoExpand && Item && FSettings.FAutoCollapse) {
         for (TVuXTreeItem* p = old; p; p = p->Parent())
           if (!Item->IsUnder(p) && p->Expanded()) p->Collapse(false);
       }
@@ -507,12 +504,12 @@ bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed)
     }
     if (Item) {
       Item->SetBoolDataBit(TVuXTreeItem::ibFocused, true);
-      if (FAutoExpand && !Item->Expanded()) Item->Expand(false);
+      if (FSettings.FAutoExpand && !Item->Expanded()) Item->Expand(false);
     }
-    if (FChangeDelay > 0 && Delayed) {
+    if (FSettings.FChangeDelay > 0 && Delayed) {
       FDelayTimer->SetEnabled(false);
       FDelayedItem = view->FFocused;
-      FDelayTimer->SetInterval(Cardinal(FChangeDelay));
+      FDelayTimer->SetInterval(Cardinal(FSettings.FChangeDelay));
       FDelayTimer->SetEnabled(true);
     } else if (FireFocusEvents()) {
       TriggerItemFocusedEvent();
@@ -524,13 +521,13 @@ bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed)
 
 void TCustomVuXTree::SetSelected(TVuXTreeItem* Item) {
   if (MultiSelect()) {
-    if (!Item && FAlwaysKeepSelection && SelectedCount() < 2) return;
+    if (!Item && FSettings.FAlwaysKeepSelection && SelectedCount() < 2) return;
     if (TVuXTreeItem* old = FView->FSelected) SetItemSelected(old, false);
     FView->FSelected = Item;
     if (Item && !Item->Selected()) SetItemSelected(Item, true);
     SetItemFocused(Item);
   } else {
-    if (!Item && FAlwaysKeepSelection) return;
+    if (!Item && FSettings.FAlwaysKeepSelection) return;
     SetItemFocused(Item);
   }
 }
@@ -649,9 +646,9 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
   if (auto* tree = dynamic_cast<TCustomVuXTree*>(Source)) {
     TVuXTreeLock lock(this);
     FItems->Assign(tree->FItems.get());
-    FDeselectChildrenOnCollapse = tree->FDeselectChildrenOnCollapse;
-    FAlwaysKeepSelection = tree->FAlwaysKeepSelection;
-    FAutoExpand = tree->FAutoExpand;
+    FSettings.FDeselectChildrenOnCollapse = tree->FSettings.FDeselectChildrenOnCollapse;
+    FSettings.FAlwaysKeepSelection = tree->FSettings.FAlwaysKeepSelection;
+    FSettings.FAutoExpand = tree->FSettings.FAutoExpand;
     FShowColumns = tree->FShowColumns;
     FUpdated = true;
     FView->FHRange = -1;
@@ -662,8 +659,8 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
 }
 
 void TCustomVuXTree::SortOnAdd(TVuXTreeItem* Item) {
-  if ((FSortMode == smAdd || FSortMode == smAddClick) &&
-      (FSortSection == FMainTreeColumn || FSortSection == -1))
+  if ((FSettings.FSortMode == smAdd || FSettings.FSortMode == smAddClick) &&
+      (FSettings.FSortSection == FMainTreeColumn || FSettings.FSortSection == -1))
     RequestSort();
 }
 
@@ -755,7 +752,6 @@ void TCustomVuXTree::ColumnResize() {
   }
 }
 
-int TCustomVuXTree::MeasureCell(TVuXTreeItem*, int, int) { return FLineHeight; }
 
 void TCustomVuXTree::ApplyVisFilter(TVuXTreeItem* Item) {
   if (!Item || !OnApplyVisFilter) return;
@@ -763,15 +759,6 @@ void TCustomVuXTree::ApplyVisFilter(TVuXTreeItem* Item) {
   OnApplyVisFilter(this, Item, hidden);
   Item->SetHidden(hidden);
 }
-
-void TCustomVuXTree::AutoSizeColumn(int) {
-  if (IsUpdating()) {
-    FColumnSizeUpdate = true;
-    FUpdated = true;
-  }
-}
-
-void TCustomVuXTree::AutoSizeAllColumns() { AutoSizeColumn(-1); }
 
 void TCustomVuXTree::SelectItemThroughView(TVuXTreeItem* Item) {
   if (!Item) return;

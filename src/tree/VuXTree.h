@@ -14,8 +14,10 @@
 
 #include "containers/PyxObjectList.h"
 #include "header/HeaderTypes.h"
+#include "tree/TreeEvents.h"
 #include "tree/TreeTypes.h"
 #include "tree/VuXTreeItems.h"
+#include "tree/VuXTreeSettings.h"
 #include "tree/VuXTreeView.h"
 #include "platform/graphics/Colors.h"
 #include "platform/controls/Timer.h"
@@ -26,36 +28,18 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 
-class TVuXTreeCell;
-class TVuXCustomTreeCell;
 class TPyxHTMLRender;
-using TVuXOnCellChangeEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
-                                                 TVuXTreeCell* Cell, TItemChangeMode Mode)>;
-using TVuXOnCellDeletionEvent = std::function<void(TObject* Sender, TVuXCustomTreeCell* Cell)>;
-class TVuXCellStyle;
-using TVuXStyleNeededEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item,
-                                                int SectionIndex, TVuXCellStyle* Style)>;
+class TTextMeasurer;
+class TVuXTreeHeader;
+class TVuXTreeHeaderModel;
+class TVuXHeaderSections;
+class TVuIniFile;
 class TStream;
-// Application data of an item (Sender = the tree) or of a cell style
-// (Sender = the style's item) in the item stream.
-using TVuXItemSaveEvent = std::function<void(TObject* Sender, TStream& Stream, TVuXTreeItem* Item)>;
-using TVuXCellStyleSaveEvent =
-    std::function<void(TObject* Sender, TStream& Stream, TVuXCellStyle* Style)>;
-using TVuXTextNeededEvent =
-    std::function<void(TObject* Sender, TVuXTreeItem* Item, int SectionIndex, String& Text)>;
 
 #include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
-
-class TVuXTreeHeaderLock;
-class TVuHeaderSection;
-class TVuXTreeHeaderModel;
-class TVuXHeaderSections;
-using TColumnNotifyEvent = std::function<void(TObject* Sender, int SectionIndex)>;
-using TVuXHeaderColumnMoveEvent =
-    std::function<void(TObject* Sender, TVuHeaderSection* Section, int OldPos, int NewPos)>;
 
 class TCustomVuXTree : public TVuTreeAncestor {
   VU_CLASS(TCustomVuXTree)
@@ -84,10 +68,65 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Header lock depth (the header's own lock follows the tree's).
   int HeaderUpdateCount() const;
 
-  // --- Header --------------------------------------------------------------------------------
-  TVuXTreeHeaderModel* Header() const { return FHeader; }
+  // --- Plain settings (VuXTreeSettings.h) ---------------------------------------------------
+  VU_XTREE_SETTINGS(VU_XTREE_SETTING_ACCESSORS)
+
+  // --- Header and columns (VuXTreeHeaderSettings.cpp) --------------------------------------------
+  // The header control; its model holds the sections and rows.
+  TVuXTreeHeader* Header() const { return FHeader; }
+  TVuXTreeHeaderModel* HeaderModel() const;
   TVuXHeaderSections* HeaderSections() const;
+  // Copies the given sections; the gutter keeps the tree's gutter width.
+  void SetHeaderSections(TVuXHeaderSections* Value);
+  bool ShowColumns() const { return FShowColumns; }
   void SetShowColumns(bool Value);
+  int MainTreeColumn() const { return FMainTreeColumn; }
+  void SetMainTreeColumn(int Value);
+  int DefaultSectionWidth() const;
+  void SetDefaultSectionWidth(int Value);
+  int HeaderRowCount() const;
+  void SetHeaderRowCount(int Value);
+  int HeaderHeight() const;
+  void SetHeaderHeight(int Value);
+  bool LockHeaderHeight() const;
+  void SetLockHeaderHeight(bool Value);
+  TColor HeaderColor() const;
+  void SetHeaderColor(TColor Value);
+  TFont* HeaderFont() const { return FHeaderFont.get(); }
+  void SetHeaderFont(TFont* Value);
+  bool HeaderUseTreeFont() const { return FHeaderUseTreeFont; }
+  void SetHeaderUseTreeFont(bool Value);
+  bool HeaderHotTrack() const;
+  void SetHeaderHotTrack(bool Value);
+  TCustomImageList* HeaderImages() const;
+  void SetHeaderImages(TCustomImageList* Value);
+  TCustomImageList* AlphaForHeaderImages() const;
+  void SetAlphaForHeaderImages(TCustomImageList* Value);
+  bool HeaderFlat() const;
+  void SetHeaderFlat(bool Value);
+  bool HeaderWrapCaptions() const;
+  void SetHeaderWrapCaptions(bool Value);
+  bool HeaderInvertSortArrows() const;
+  void SetHeaderInvertSortArrows(bool Value);
+  TColor HeaderFilterColor() const;
+  void SetHeaderFilterColor(TColor Value);
+  TColor HeaderActiveFilterColor() const;
+  void SetHeaderActiveFilterColor(TColor Value);
+  TComponent* HeaderPopupMenu() const;
+  void SetHeaderPopupMenu(TComponent* Value);
+  bool DraggableSections() const;
+  void SetDraggableSections(bool Value);
+  bool MoveColumnOnDrag() const;
+  void SetMoveColumnOnDrag(bool Value);
+  bool StickyHeaderSections() const;
+  void SetStickyHeaderSections(bool Value);
+  // Locked columns counted with the gutter.
+  int FixedColNum() const;
+  void SetFixedColNum(int Value);
+  int GutterWidth() const;
+  void SetGutterWidth(int Value);
+  String GutterText() const;
+  void SetGutterText(const String& Value);
 
   // --- Pieces ------------------------------------------------------------------------------
   TVuXTreeItems* Items() const { return FItems.get(); }
@@ -101,53 +140,62 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // rebuilt by its next reader.
   bool FlatListStale() const { return FFlatStale; }
 
-  // --- Settings the structure depends on -------------------------------------------------
+  // --- Settings with rules of their own (VuXTreeProperties.cpp) -----------------------------------
   TVirtualityLevel VirtualityLevel() const { return FVirtualityLevel; }
   void SetVirtualityLevel(TVirtualityLevel Value) { FVirtualityLevel = Value; }
   bool FilteredVisibility() const { return FFilteredVisibility; }
   void SetFilteredVisibility(bool Value);
-  TSortModes SortMode() const { return FSortMode; }
-  void SetSortMode(TSortModes Value) { FSortMode = Value; }
-  int SortSection() const { return FSortSection; }
-  void SetSortSection(int Value) { FSortSection = Value; }
-  int MainTreeColumn() const { return FMainTreeColumn; }
-  bool ShowColumns() const { return FShowColumns; }
   bool MultiSelect() const { return FSelectedList != nullptr; }
   void SetMultiSelect(bool Value);
-  bool AlwaysKeepSelection() const { return FAlwaysKeepSelection; }
-  void SetAlwaysKeepSelection(bool Value) { FAlwaysKeepSelection = Value; }
-  bool AutoExpand() const { return FAutoExpand; }
-  void SetAutoExpand(bool Value) { FAutoExpand = Value; }
-  bool AutoCollapse() const { return FAutoCollapse; }
-  void SetAutoCollapse(bool Value) { FAutoCollapse = Value; }
-  bool MoveFocusOnCollapse() const { return FMoveFocusOnCollapse; }
-  void SetMoveFocusOnCollapse(bool Value) { FMoveFocusOnCollapse = Value; }
-  bool DeselectChildrenOnCollapse() const { return FDeselectChildrenOnCollapse; }
-  void SetDeselectChildrenOnCollapse(bool Value) { FDeselectChildrenOnCollapse = Value; }
   bool AdjustMultilineHeight() const { return FAdjustMultilineHeight; }
+  void SetAdjustMultilineHeight(bool Value);
+  bool AutoLineVisibleOnly() const { return FAutoLineVisibleOnly; }
+  void SetAutoLineVisibleOnly(bool Value);
   bool RowSelect() const { return FRowSelect; }
-  // Look settings the items consult; their setters' relayout effects come
-  // with the tree's property catalogue.
-  struct TItemLook {
-    bool ShowButtons = true;
-    bool ShowRootButtons = true;
-    bool ShowLines = true;
-    bool ShowRoot = false;
-    bool ShowCheckBoxes = false;
-    bool ShowImages = true;
-    bool ShowEmptyImages = false;
-    bool ShowEmptyImages2 = false;
-    bool AutoLineVisibleOnly = false;
-    bool HorizontalLines = false;
-    bool KeepSelectionWithinLevel = false;
-    bool BarStyle = false;
-    bool BackgroundIsColorFill = true;
-    int ItemIndent = 18;
-    TColor BackGroundColor = clWindow;
-    TColor TextColor = clWindowText;
-  };
-  TItemLook& Look() { return FLook; }
-  const TItemLook& Look() const { return FLook; }
+  void SetRowSelect(bool Value);
+  bool BarStyle() const { return FBarStyle; }
+  void SetBarStyle(bool Value);
+  TColor TextColor() const { return FTextColor; }
+  void SetTextColor(TColor Value);
+  bool RightAlignedText() const { return FRightAlignedText; }
+  void SetRightAlignedText(bool Value);
+  // The tree-level style; setting assigns into it.
+  void SetStyle(TVuXCellStyle* Value);
+  int CheckBoxSize() const;
+  void SetCheckBoxSize(int Value);
+  // The written size, which is stored with a form (the read size may come
+  // from the glyph or the theme).
+  int StoredCheckBoxSize() const { return FCheckBoxSize; }
+  int GradientSteps() const { return FGradientSteps; }
+  void SetGradientSteps(int Value);
+  int HighlightAlphaLevel() const { return FHighlightAlphaLevel; }
+  void SetHighlightAlphaLevel(int Value);
+  bool DoInplaceEdit() const { return FDoInplaceEdit; }
+  virtual void SetDoInplaceEdit(bool Value) { FDoInplaceEdit = Value; }
+  TScrollStyle ForcedScrollBars() const { return FForcedScrollBars; }
+  void SetForcedScrollBars(TScrollStyle Value);
+  TVuDragType DragType() const { return FDragType; }
+  void SetDragType(TVuDragType Value);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool Value);
+  bool DoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool Value);
+  TPyxVerticalAlign PlusPosition() const { return FPlusPosition; }
+  void SetPlusPosition(TPyxVerticalAlign Value);
+  TVuIniFile* Storage() const { return FStorage; }
+  void SetStorage(TVuIniFile* Value);
+  QChar PathSeparator() const { return FPathSeparator; }
+  void SetPathSeparator(QChar Value) { FPathSeparator = Value; }
+  // The tree's hint; the view shows the real hint text kept here.
+  void SetTreeHint(const String& Value);
+  const String& RealHint() const { return FRealHint; }
+  // The cursor over items is the view's.
+  TCursor TreeCursor() const;
+  void SetTreeCursor(TCursor Value);
+  TCursor TreeDragCursor() const;
+  void SetTreeDragCursor(TCursor Value);
+  // Whether the view has the keyboard focus (set on enter, cleared on exit).
+  bool ViewFocused() const;
   // --- HTML texts --------------------------------------------------------------------------
   // The renderer of HTML item and cell texts; the tree owns it, the view uses it.
   TPyxHTMLRender* HTMLRender() const { return FRenderer.get(); }
@@ -168,9 +216,32 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TCustomImageList* AlphaForImages2() const { return FAlphaForImages2; }
   void SetAlphaForImages2(TCustomImageList* Value) { SetImageList(FAlphaForImages2, Value, false); }
 
-  // The height a cell's content needs at the given width (the measuring
-  // machinery refines this; without it a row is one line high).
-  virtual int MeasureCell(TVuXTreeItem* Item, int Column, int Width);
+  // --- Measuring and column auto-size (VuXTreeMeasure.cpp) ---------------------------------------
+  // The room a cell needs; Column -1 is the main text, MaxWidth 0 no limit.
+  virtual void MeasureCell(TVuXTreeItem* Item, int ColumnNum, int MaxWidth, TPoint& Size);
+  // The content part; true when it was measured as text (a gap goes before it).
+  virtual bool MeasureCellText(TVuXTreeItem* Item, int ColumnNum, int MaxWidth, TPoint& Size);
+  // The widest MeasureCell of a column over the items.
+  virtual int MeasureColumnWidth(int ColumnNum, bool VisibleOnly);
+  // The height a cell needs at a width (MeasureCell's Y).
+  int MeasureCellHeight(TVuXTreeItem* Item, int ColumnNum, int MaxWidth);
+  virtual void AutoSizeColumnEx(int SectionIndex, bool VisibleOnly);
+  virtual void AutoSizeAllColumnsEx(bool VisibleOnly);
+  // The section whose cells are column ColumnNum (by Index; nil when none).
+  TVuHeaderSection* SectionOfColumn(int ColumnNum) const;
+  // An item's image indexes as painting and measuring use them: -1 asks the
+  // application (OnCellPicDraw for a column, OnItemPicDraw, OnItemPicDraw2).
+  virtual int ItemImageIndex(TVuXTreeItem* Item, int Column, int Index);
+  virtual int ItemImageIndex2(TVuXTreeItem* Item, int Index);
+  // Whether an item shows its state images (focused, selected or open).
+  bool ShowsStateImage(const TVuXTreeItem* Item) const;
+  // Top-level items get a full indent column for lines or buttons.
+  bool RootMarksShown() const;
+  // Whether a cell is drawn (and measured) by the application.
+  bool OwnerDrawsCell(TVuHeaderSection* Section, const String& Text,
+                      const TVuXCellStyle* Style) const;
+  // Text measuring with the fonts of the cells; sizes are cached per font.
+  TTextMeasurer* Measurer() const;
   // Sets every relayout flag for the outermost unlock.
   void SetRelayoutFlags();
   // The main column is auto-sized now, or all columns at the outermost unlock.
@@ -201,9 +272,6 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Changes the focus; Forced changes cannot be refused. Returns whether the
   // focus moved.
   bool DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed);
-  // Milliseconds a delayed focus change waits before OnItemFocused.
-  int ChangeDelay() const { return FChangeDelay; }
-  void SetChangeDelay(int Value) { FChangeDelay = Value; }
   // Selects or deselects an item's cells without touching any list or event.
   void SelectItemLow(TVuXTreeItem* Item, bool Select);
   // Adds or removes an item from the multi-selection list.
@@ -243,8 +311,41 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXTextNeededEvent OnVirtualTextNeeded;
   TVuXTextNeededEvent OnUserCellTextNeeded;
   TVuXStyleNeededEvent OnVirtualStyleNeeded;
-  std::function<void(TObject* Sender, TVuXTreeItem* Item, bool& Hidden)> OnApplyVisFilter;
-  TVuXTextNeededEvent OnVirtualHintNeeded;
+  TVuXApplyVisFilterEvent OnApplyVisFilter;
+  TVuXVirtualHintNeededEvent OnVirtualHintNeeded;
+  TColumnNotifyEvent OnHeaderSectionFilterCall;
+  TVuXItemCheckStateChangingEvent OnItemCheckStateChanging;
+  TVuXOnItemExpandEvent OnItemChecked;
+  TVuXOnCompareItems OnCompareItems;
+  TVuXOnItemDrawEvent OnItemDraw;
+  TVuXOnCellDrawEvent OnCellDraw;
+  TVuXOnItemExpandEvent OnItemPreDraw;
+  TVuXTreeItemPostDrawEvent OnItemPostDraw;
+  TVuXOnPicDrawEvent OnItemPicDraw;
+  TVuXOnPicDrawEvent OnItemPicDraw2;
+  TVuXOnCellPicDrawEvent OnCellPicDraw;
+  TVuXMeasureItemPartEvent OnMeasureItemPart;
+  TVuXHotTrackEvent OnHotTrack;
+  TVuXScrollEvent OnScroll;
+  TVuXOnShowHintEvent OnShowLineHint;
+  TVuXTryEditEvent OnTryEdit;
+  TVuXOnEndEditEvent OnEndEditItem;
+  TColumnNotifyEvent OnHeaderColumnClick;
+  TVuXSectionRedrawEvent OnHeaderColumnDraw;
+  TVuHeaderLookupEvent OnHeaderLookup;
+  TVuHeaderLookupDoneEvent OnHeaderLookupDone;
+  TNotifyEvent OnHeaderResize;
+  TVuXHeaderSectionEvent OnHeaderSectionExpand;
+  TVuXHeaderSectionEvent OnHeaderSectionCollapse;
+  TColumnNotifyEvent OnHeaderSectionAutoSize;
+  TMeasureSectionEvent OnHeaderSectionMeasure;
+  TVuXHeaderSectionCellEvent OnHeaderSectionCellClick;
+  TMouseEvent OnHeaderMouseDown;
+  TVuXTreeItemDragTargetEvent OnDragTargetChange;
+  TVuXCanDragEvent OnCanDrag;
+  TVuHTMLImageNeededEvent OnHTMLImageNeeded;
+  TVuHTMLLinkClickEvent OnLinkClick;
+  TVuHTMLLinkOverEvent OnLinkOver;
   TNotifyEvent OnCtlClick;
   TNotifyEvent OnCtlDblClick;
   TVuXHeaderColumnMoveEvent OnHeaderColumnMove;
@@ -290,7 +391,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // The tree-level cell style, the end of every style cascade.
   TVuXCellStyle* Style() const { return FCellStyle.get(); }
   // Column auto-size: while locked only flags it for the deferred work.
-  virtual void AutoSizeColumn(int Index);
+  virtual void AutoSizeColumn(int SectionIndex);
   virtual void AutoSizeAllColumns();
 
   // --- Columns as the cells see them (the header supplies the real ones) ---------------------
@@ -302,10 +403,11 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Width available to cells when there are no sections.
   virtual int CellAreaWidth() const { return FCellAreaWidth; }
   void SetCellAreaWidth(int Value) { FCellAreaWidth = Value; }
+  // Rows pinned at the top and bottom of the view.
   int FixedTopRowNum() const { return FFixedTopRowNum; }
-  void SetFixedTopRowNum(int Value) { FFixedTopRowNum = Value; }
-  int FixedColNum() const { return FFixedColNum; }
-  void SetFixedColNum(int Value) { FFixedColNum = Value; }
+  void SetFixedTopRowNum(int Value);
+  int FixedBottomRowNum() const { return FFixedBottomRowNum; }
+  void SetFixedBottomRowNum(int Value);
   int LineHeight() const { return FLineHeight; }
   // Ignored while AutoLineHeight; 0 stores DefaultLineHeight.
   void SetLineHeight(int Value);
@@ -338,23 +440,13 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Columns laid out from the right; the header takes it as its order.
   bool RightAlignedView() const { return FRightAlignedView; }
   void SetRightAlignedView(bool Value);
-  // What a double click on an item does.
-  TVuDblClickMode DblClickMode() const { return FDblClickMode; }
-  void SetDblClickMode(TVuDblClickMode Value) { FDblClickMode = Value; }
-  // Whether the view scrolls while a scroll bar's thumb is dragged.
-  bool HorzScrollTracking() const { return FHorzScrollTracking; }
-  void SetHorzScrollTracking(bool Value) { FHorzScrollTracking = Value; }
-  bool VertScrollTracking() const { return FVertScrollTracking; }
-  void SetVertScrollTracking(bool Value) { FVertScrollTracking = Value; }
-  // True: a column is drawn by the owner when its section says so; False:
-  // when a cell's text equals the owner-draw mask.
-  bool OwnerDrawByColumn() const { return FOwnerDrawByColumn; }
-  void SetOwnerDrawByColumn(bool Value) { FOwnerDrawByColumn = Value; }
   bool AutoResizeColumns() const { return FAutoResizeColumns; }
   void SetAutoResizeColumns(bool Value) { FAutoResizeColumns = Value; }
   bool ColumnSizeUpdate() const { return FColumnSizeUpdate; }
   void SetColumnSizeUpdate(bool Value) { FColumnSizeUpdate = Value; }
   void SetUpdated() { FUpdated = true; }
+  // Whether something changed that the outermost unlock must serve.
+  bool Updated() const { return FUpdated; }
   // Selects an item the way the view's selection routine does.
   void SelectItemThroughView(TVuXTreeItem* Item);
   // A sort now, or at the outermost unlock when locked.
@@ -378,18 +470,32 @@ class TCustomVuXTree : public TVuTreeAncestor {
 
   TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, TVuCreating);
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Predicates the settings table names as conditions of their effects.
+  bool ShowsImageList() const { return ShowImages() && FImages; }
+  bool UnfocusedWithWindow() const { return !ViewFocused() && HandleAllocated(); }
+  bool DropMarkInColor() const;
+  // Carries out what a changed setting asks for; Store writes the value.
+  void ApplySettingEffects(unsigned Effects, const std::function<void()>& Store);
+  template <typename V, typename W>
+  void StoreSetting(V& Field, W Value, unsigned Effects, bool (TCustomVuXTree::*When)() const) {
+    if (Field == Value) return;
+    if (When && !(this->*When)()) Field = Value;
+    else ApplySettingEffects(Effects, [&] { Field = Value; });
+  }
   // The deferred work's steps, called in this order at the outermost unlock.
   virtual void DeferredLineHeight();
   virtual void DeferredSort();
   virtual void DeferredCountRows();
   virtual void UpdateScrollBars() {}
+  // Places header, view and scroll bars.
+  virtual void AlignPieces() {}
   virtual void DeferredRowsOnScreen();
   virtual void DeferredColumnSizes();
   virtual void DeferredRepaint();
   virtual TVuXTreeItems* CreateItems();
   virtual TVuXTreeView* CreateView();
   // Auto-size of the main column after expanding or collapsing.
-  virtual void AutoSizeMainColumn() {}
+  virtual void AutoSizeMainColumn();
 
  private:
   friend class TVuXTreeItems;
@@ -404,6 +510,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SortOnAdd(TVuXTreeItem* Item);
   // Header to tree (VuXTreeColumns.cpp): every item keeps one cell per section.
   void BindHeader();
+  // The header shows the tree's font or its own.
+  void ApplyHeaderFont();
   void HeaderSectionCreated(TVuHeaderSection* Section);
   void HeaderSectionDeleted();
   void HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos);
@@ -415,6 +523,13 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void InvalidateMultilineHeights(bool OnScreenOnly);
   void NormalizeCells();
   void ReshapeUnmadeRow(TVuXTreeItem* Item);
+  void HeaderSectionAutoSize(TVuHeaderSection* Section);
+  // Measuring helpers (VuXTreeMeasure.cpp).
+  TVuXCellStyle* MeasuringStyle(TVuXTreeItem* Item, int ColumnNum, bool Main);
+  TSize MeasureHTMLText(TVuXTreeItem* Item, int Column, const String& Text, int MaxWidth);
+  unsigned MeasureFlags(TVuXTreeItem* Item, bool WordBreak) const;
+  void SizeColumn(int SectionIndex, bool Forced, bool VisibleOnly);
+  void SizeAllColumns(bool Forced, bool VisibleOnly);
 
   // Flat-list edits go through these so the remembered positions stay close.
   void FlatInsert(int Position, TVuXTreeItem* Item);
@@ -439,8 +554,21 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
-  // Owned as a component (freed with the tree, after the items).
-  TVuXTreeHeaderModel* FHeader = nullptr;
+  // The plain settings of the table.
+  TVuXTreeSettingValues FSettings;
+  mutable std::unique_ptr<TTextMeasurer> FMeasurer;
+  // A virtual-mode cell described by the application while it is measured.
+  std::unique_ptr<TVuXCellStyle> FScratchStyle;
+  // Forced sizing asked for under the lock: section and rows measured.
+  std::vector<std::pair<int, bool>> FPendingForcedSizes;
+  bool FSizingAllColumns = false;
+  // A child window the tree owns as a component (freed with the tree, after the items).
+  TVuXTreeHeader* FHeader = nullptr;
+  std::unique_ptr<TFont> FHeaderFont;
+  bool FHeaderUseTreeFont = true;
+  // Stored while a form is read; applied in Loaded.
+  int FHeaderRowCount = 1;
+  int FHeaderHeight = 0;
   std::unique_ptr<TVuXCellStyle> FCellStyle;
   std::unique_ptr<TPyxHTMLRender> FRenderer;
   TColor FLinkColor = clBlue;
@@ -456,7 +584,6 @@ class TCustomVuXTree : public TVuTreeAncestor {
   std::unique_ptr<TVuHook> FHook;
   TTimer* FDelayTimer = nullptr;  // owned as a component
   TVuXTreeItem* FDelayedItem = nullptr;
-  int FChangeDelay = 500;
   bool FInSizeMove = false;
   std::unique_ptr<TVuXTreeItems> FItems;
   TVuXTreeView* FView = nullptr;  // a child window the tree owns as a component
@@ -487,27 +614,34 @@ class TCustomVuXTree : public TVuTreeAncestor {
 
   TVirtualityLevel FVirtualityLevel = vlNone;
   bool FFilteredVisibility = false;
-  TSortModes FSortMode = smNone;
-  int FSortSection = 0;
   int FMainTreeColumn = 0;
   // The last font measured for the line height, and its text height.
   QFont FMeasuredFont;
   int FMeasuredFontHeight = -1;
   bool FShowColumns = false;
-  bool FAlwaysKeepSelection = true;
-  bool FAutoExpand = false;
-  bool FAutoCollapse = false;
-  bool FMoveFocusOnCollapse = true;
-  bool FDeselectChildrenOnCollapse = false;
   bool FAdjustMultilineHeight = true;
+  bool FAutoLineVisibleOnly = false;
   bool FRowSelect = true;
+  bool FBarStyle = false;
+  TColor FTextColor = clWindowText;
+  bool FRightAlignedText = false;
+  int FCheckBoxSize = 15;
+  int FGradientSteps = 64;
+  int FHighlightAlphaLevel = 255;
+  bool FDoInplaceEdit = true;
+  TScrollStyle FForcedScrollBars = ssNone;
+  TVuDragType FDragType = dtVCL;
+  bool FFlat = false;
+  bool FDoubleBuffered = true;
+  TPyxVerticalAlign FPlusPosition = vaMiddle;
+  TVuIniFile* FStorage = nullptr;
+  QChar FPathSeparator = u'\\';
+  String FRealHint;
   int FFixedTopRowNum = 0;
-  int FFixedColNum = 1;
-  // The cell area is the default control width until the tree is arranged.
+  int FFixedBottomRowNum = 0;
   int FLineHeight = 18;
   bool FAutoLineHeight = true;
-  bool FAutoResizeColumns = false;
-  bool FOwnerDrawByColumn = true;
+  bool FAutoResizeColumns = true;
   bool FRightAlignedView = false;
   bool FCustomPlusMinus = false;
   bool FCustomCheckboxes = false;
@@ -527,11 +661,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void BackgroundChanged();
   // Line height again from the current settings (with AutoLineHeight).
   void RemeasureLineHeight();
-  TVuDblClickMode FDblClickMode = dcmExpand;
-  bool FHorzScrollTracking = false;
-  bool FVertScrollTracking = false;
+  // The cell area is the default control width until the tree is arranged.
   int FCellAreaWidth = 200;
-  TItemLook FLook;
 };
 
 // The published form of the tree.

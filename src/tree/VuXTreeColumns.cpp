@@ -5,38 +5,34 @@
 // sections to their positions, so item cells are rearranged to match.
 
 #include "cells/VuXTreeCell.h"
-#include "header/VuXHeaderModel.h"
+#include "header/VuXHeader.h"
 #include "tree/VuXTree.h"
 
 #include <algorithm>
 
-int TCustomVuXTree::SectionCount() const { return FHeader ? FHeader->Sections()->Count() : 0; }
+int TCustomVuXTree::SectionCount() const { return FHeader ? HeaderSections()->Count() : 0; }
 
 int TCustomVuXTree::SectionWidth(int Index) const {
-  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  TVuHeaderSection* s = FHeader ? HeaderSections()->Item(Index) : nullptr;
   return s ? s->Width() : CellAreaWidth();
 }
 
 bool TCustomVuXTree::SectionVisible(int Index) const {
-  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  TVuHeaderSection* s = FHeader ? HeaderSections()->Item(Index) : nullptr;
   return s ? s->EffectiveVisible() : true;
 }
 
 int TCustomVuXTree::SectionLeft(int Index) const {
-  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  TVuHeaderSection* s = FHeader ? HeaderSections()->Item(Index) : nullptr;
   return s ? s->Left() : 0;
 }
 
 bool TCustomVuXTree::SectionDrawsPicture(int Index) const {
-  TVuHeaderSection* s = FHeader ? FHeader->Sections()->Item(Index) : nullptr;
+  TVuHeaderSection* s = FHeader ? HeaderSections()->Item(Index) : nullptr;
   return s && s->FieldType() == sftPicture;
 }
 
-int TCustomVuXTree::HeaderUpdateCount() const { return FHeader ? FHeader->UpdateCount() : 0; }
-
-TVuXHeaderSections* TCustomVuXTree::HeaderSections() const {
-  return FHeader ? FHeader->Sections() : nullptr;
-}
+int TCustomVuXTree::HeaderUpdateCount() const { return FHeader ? HeaderModel()->UpdateCount() : 0; }
 
 void TCustomVuXTree::SetShowColumns(bool Value) {
   if (FShowColumns == Value) return;
@@ -48,7 +44,9 @@ void TCustomVuXTree::SetShowColumns(bool Value) {
 }
 
 void TCustomVuXTree::BindHeader() {
-  FHeader = new TVuXTreeHeaderModel(this);
+  FHeader = new TVuXTreeHeader(this);
+  FHeader->SetAllowDrag(false);
+  FHeader->Model()->SetMultiSort(true);
   FHeader->OnSectionCreate = [this](TObject*, TVuHeaderSection* s) { HeaderSectionCreated(s); };
   FHeader->OnSectionDelete = [this](TObject*, TVuHeaderSection*) { HeaderSectionDeleted(); };
   FHeader->OnSectionMove = [this](TObject*, TVuHeaderSection* s, int o, int n) {
@@ -59,9 +57,14 @@ void TCustomVuXTree::BindHeader() {
   FHeader->OnSectionChange = [this](TObject*, TVuHeaderSection* s, TSectionChangeMode c) {
     HeaderSectionChanged(s, c);
   };
+  FHeader->OnSectionAutoSize = [this](TObject*, TVuHeaderSection* s) { HeaderSectionAutoSize(s); };
+  FHeader->OnParentRepaint = [this](TObject*) { FView->Invalidate(); };
 }
 
 void TCustomVuXTree::InvalidateMultilineHeights(bool OnScreenOnly) {
+  // A multi-line row has a measured height only while it counts among the
+  // rows of their own height.
+  if (FTotalVarHeightCount <= 0) return;
   const TPyxObjectList& rows = OnScreenOnly ? FView->VisibleRows() : AllList();
   for (int i = 0; i < rows.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(rows.Get(i));
@@ -85,13 +88,13 @@ void TCustomVuXTree::HeaderSectionShownOrHidden() {
   TVuXTreeLock lock(this);
   FView->FClearAll = true;
   FView->FHRange = -1;
-  if (FLook.AutoLineVisibleOnly) InvalidateMultilineHeights(true);
+  if (AutoLineVisibleOnly()) InvalidateMultilineHeights(true);
   FUpdated = true;
 }
 
 void TCustomVuXTree::HeaderSectionChanged(TVuHeaderSection* Section, TSectionChangeMode Change) {
   if (!Section || !Section->Visible()) return;
-  if (Change == scmAlign || (Change == scmStyle && FOwnerDrawByColumn)) {
+  if (Change == scmAlign || (Change == scmStyle && FSettings.FOwnerDrawByColumn)) {
     TVuXTreeLock lock(this);
     FView->FClearAll = true;
   } else if (Change == scmPassword) {
@@ -108,8 +111,8 @@ TVuXTreeItem* FirstItem(const TPyxObjectList& All) {
 void TCustomVuXTree::NormalizeCells() {
   EnsureFlatList();
   const int target = std::max(SectionCount(), 1);
-  FHeader->SetAddedSectionNum(-1);
-  FHeader->SetDelSectionNum(-1);
+  HeaderModel()->SetAddedSectionNum(-1);
+  HeaderModel()->SetDelSectionNum(-1);
   for (int i = 0; i < FAllList.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(FAllList.Get(i));
     while (item->CellCount() < target) item->InsertNewCell(-1);
@@ -118,9 +121,9 @@ void TCustomVuXTree::NormalizeCells() {
 }
 
 void TCustomVuXTree::HeaderSectionCreated(TVuHeaderSection* Section) {
-  TVuXHeaderSections* sections = FHeader->Sections();
-  if (!Section) Section = sections->RawItemByPos(FHeader->AddedSectionNum());
-  FHeader->SetAddedSectionNum(-1);
+  TVuXHeaderSections* sections = HeaderSections();
+  if (!Section) Section = sections->RawItemByPos(HeaderModel()->AddedSectionNum());
+  HeaderModel()->SetAddedSectionNum(-1);
   EnsureFlatList();
   TVuXTreeItem* first = FirstItem(FAllList);
   if (!first) return;
@@ -140,7 +143,7 @@ void TCustomVuXTree::HeaderSectionCreated(TVuHeaderSection* Section) {
 // The same renumbering for a row that is not made: only the number of cells
 // and the position of the one holding the text change.
 void TCustomVuXTree::ReshapeUnmadeRow(TVuXTreeItem* Item) {
-  TVuXHeaderSections* sections = FHeader->Sections();
+  TVuXHeaderSections* sections = HeaderSections();
   const int count = sections->Count();
   const int cells = Item->FShapeCells, textCell = Item->FShapeTextCell;
   std::vector<bool> kept(static_cast<size_t>(cells), false);
@@ -161,7 +164,7 @@ void TCustomVuXTree::ReshapeUnmadeRow(TVuXTreeItem* Item) {
 }
 
 void TCustomVuXTree::HeaderSectionDeleted() {
-  TVuXHeaderSections* sections = FHeader->Sections();
+  TVuXHeaderSections* sections = HeaderSections();
   if (sections->Count() == 0 && !ComponentState().Contains(csReading)) FShowColumns = false;
   TVuXTreeLock lock(this);
   EnsureFlatList();
@@ -200,9 +203,9 @@ void TCustomVuXTree::HeaderSectionDeleted() {
     }
     order.assign(static_cast<size_t>(count), nullptr);
   }
-  FHeader->SetDelSectionNum(-1);
+  HeaderModel()->SetDelSectionNum(-1);
   NormalizeCells();
-  if (FSortSection >= SectionCount()) FSortSection = -1;
+  if (FSettings.FSortSection >= SectionCount()) FSettings.FSortSection = -1;
   FUpdated = true;
 }
 
@@ -212,6 +215,6 @@ void TCustomVuXTree::HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, i
     FView->FClearAll = true;
     FUpdated = true;
   }
-  const THeaderNumbering num = FHeader->Sections()->Numbering();
+  const THeaderNumbering num = HeaderSections()->Numbering();
   if (OnHeaderColumnMove) OnHeaderColumnMove(this, Section, num.RawToPublic(OldPos), num.RawToPublic(NewPos));
 }

@@ -96,14 +96,14 @@ TPyxHTMLData* TVuXTreeItem::HTMLData(int Column) const {
 int TVuXTreeItem::HTMLMaxWidth(int Column) const {
   if (!FOwner || !WordWrap()) return 0;
   const int main = FOwner->MainTreeColumn();
-  const auto& look = FOwner->Look();
-  const bool rootMarks = (look.ShowRoot && look.ShowLines) || (look.ShowButtons && look.ShowRootButtons);
+  const TCustomVuXTree& look = *FOwner;
+  const bool rootMarks = (look.ShowRoot() && look.ShowLines()) || (look.ShowButtons() && look.ShowRootButtons());
   const bool hasSection = FOwner->ShowColumns() && Column >= 0 && Column < FOwner->SectionCount();
   int width = hasSection ? FOwner->SectionWidth(Column) : FOwner->CellAreaWidth();
   if (Column < 0) {
     // The main text without a main-column cell.
     width -= IndentAdjust();
-    width -= rootMarks ? look.ItemIndent : look.ItemIndent / 5;
+    width -= rootMarks ? look.ItemIndent() : look.ItemIndent() / 5;
     return std::max(width, 1);
   }
   if (Column == main) {
@@ -114,8 +114,8 @@ int TVuXTreeItem::HTMLMaxWidth(int Column) const {
       width -= hasSection ? FOwner->SectionLeft(main) : 0;
     }
     const int levels = Level() + 1;
-    width -= rootMarks ? levels * look.ItemIndent + look.ItemIndent / 5 + 1
-                       : levels * (look.ItemIndent / 5 + 2) + 1;
+    width -= rootMarks ? levels * look.ItemIndent() + look.ItemIndent() / 5 + 1
+                       : levels * (look.ItemIndent() / 5 + 2) + 1;
   }
   width -= IndentAdjust();
   if (FOwner->HorizontalLines()) width -= 2;
@@ -127,7 +127,7 @@ void TVuXTreeItem::RenderText(const String& Text, int Column, TPyxHTMLData*& Dat
   if (!render) return;
   if (!Data) Data = render->CreateData();
   TFont* treeFont = FOwner->Font();
-  Data->SetDefaultColor(FOwner->Look().TextColor);
+  Data->SetDefaultColor(FOwner->TextColor());
   // An own style (the cell's for a cell text, the item's for the main text)
   // gives the font; its text colour only when it does not defer to parents.
   TVuXCellStyle* own = nullptr;

@@ -70,7 +70,7 @@ String TVuXTreeItem::Hint() const {
   if (Virtual(FOwner)) {
     String hint;
     if (FOwner->OnVirtualHintNeeded)
-      FOwner->OnVirtualHintNeeded(FOwner, const_cast<TVuXTreeItem*>(this), -1, hint);
+      FOwner->OnVirtualHintNeeded(FOwner, const_cast<TVuXTreeItem*>(this), hint);
     return hint;
   }
   if (FOwner && FOwner->VirtualityLevel() != vlNone) return String();  // design time
@@ -180,7 +180,7 @@ void TVuXTreeItem::SetSelected(bool Value) {
   }
   if (Value == Selected()) return;
   TVuXTreeView* view = FOwner->View();
-  if (Value && FOwner->Look().KeepSelectionWithinLevel && FOwner->FSelectedList->Count() > 0) {
+  if (Value && FOwner->KeepSelectionWithinLevel() && FOwner->FSelectedList->Count() > 0) {
     auto* first = static_cast<TVuXTreeItem*>(FOwner->FSelectedList->Get(0));
     if (first != this && first->Level() != Level()) return;
   }
@@ -220,18 +220,18 @@ int TVuXTreeItem::Height() const {
   int height = 0;
   const int sections = FOwner->SectionCount();
   if (sections == 0 || !FOwner->ShowColumns()) {
-    height = FOwner->MeasureCell(self, -1, FOwner->CellAreaWidth());
+    height = FOwner->MeasureCellHeight(self, -1, FOwner->CellAreaWidth());
   } else if (WholeLine()) {
     int width = 0;
     for (int i = 0; i < sections; ++i)
       if (FOwner->SectionVisible(i)) width += FOwner->SectionWidth(i);
-    height = FOwner->MeasureCell(self, FOwner->MainTreeColumn(), width);
+    height = FOwner->MeasureCellHeight(self, FOwner->MainTreeColumn(), width);
   } else {
     for (int i = 0; i < sections; ++i) {
-      if (!FOwner->SectionVisible(i) && FOwner->Look().AutoLineVisibleOnly) continue;
+      if (!FOwner->SectionVisible(i) && FOwner->AutoLineVisibleOnly()) continue;
       TVuXTreeCell* cell = i < CellCount() ? Cells()->Cell(i) : nullptr;
       int width = cell ? cell->JointCellMaster()->Width() : FOwner->SectionWidth(i);
-      height = std::max(height, FOwner->MeasureCell(self, i, width));
+      height = std::max(height, FOwner->MeasureCellHeight(self, i, width));
     }
   }
   height = std::clamp(height, 0, int(kHeightCacheMask) - 1);
@@ -307,7 +307,10 @@ void TVuXTreeItem::SetWholeLine(bool Value) {
 }
 
 int TVuXTreeItem::GetWidth() {
-  return FOwner ? FOwner->MeasureCell(this, -1, FOwner->CellAreaWidth()) : 0;
+  if (!FOwner) return 0;
+  TPoint size;
+  FOwner->MeasureCell(this, -1, 0, size);
+  return size.X;
 }
 
 // --- Check boxes ------------------------------------------------------------------------------------
@@ -315,7 +318,7 @@ int TVuXTreeItem::GetWidth() {
 namespace {
 // Repaints the check box area after a check box property changed.
 void RepaintCheckBox(TVuXTreeItem* Item, TCustomVuXTree* Tree) {
-  if (!Tree || !Item->ShowCheckBox() || !Tree->Look().ShowCheckBoxes) return;
+  if (!Tree || !Item->ShowCheckBox() || !Tree->ShowCheckBoxes()) return;
   if (Tree->IsUpdating()) Tree->SetUpdated();
   else Tree->View()->FClearAll = true;
 }
@@ -364,7 +367,7 @@ void TVuXTreeItem::SetChecked(bool Value) {
 void TVuXTreeItem::SetShowCheckBox(bool Value) {
   if (!FStaticDataEx || ShowCheckBox() == Value) return;
   SetExBit(TVuXTreeItemStaticDataEx::bdShowCheckBox, Value);
-  if (FOwner && FOwner->Look().ShowCheckBoxes) {
+  if (FOwner && FOwner->ShowCheckBoxes()) {
     FOwner->ColumnResize();
     if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
     UpdateItem();
@@ -388,9 +391,9 @@ void TVuXTreeItem::SetImageIndex(int Slot, Integer Value) {
   FStaticDataEx->SetImage(Slot, Value);
   if (!FOwner || FOwner->View()->Painting()) return;
   TVuXTreeLock lock(FOwner);
-  const auto& look = FOwner->Look();
-  if (look.ShowImages && Slot <= TVuXTreeItemStaticDataEx::isStImageIndex2) {
-    bool reserve = Slot <= 1 ? look.ShowEmptyImages : look.ShowEmptyImages2;
+  const TCustomVuXTree& look = *FOwner;
+  if (look.ShowImages() && Slot <= TVuXTreeItemStaticDataEx::isStImageIndex2) {
+    bool reserve = Slot <= 1 ? look.ShowEmptyImages() : look.ShowEmptyImages2();
     if (reserve || !FOwner->ShowColumns()) FOwner->SetColumnSizeUpdate(true);
     else FOwner->AutoSizeColumn(FOwner->MainTreeColumn());
     if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
@@ -406,7 +409,7 @@ void TVuXTreeItem::SetDrawHLine(bool Value) {
 void TVuXTreeItem::SetForceButtons(bool Value) {
   if (!FStaticDataEx) return;
   SetExBit(TVuXTreeItemStaticDataEx::bdForceButtons, Value);
-  if (FOwner && FOwner->Look().ShowButtons) {
+  if (FOwner && FOwner->ShowButtons()) {
     FOwner->ColumnResize();
     UpdateItem();
   }
@@ -414,14 +417,14 @@ void TVuXTreeItem::SetForceButtons(bool Value) {
 
 bool TVuXTreeItem::SuppressButtons() const {
   bool bit = ExBit(TVuXTreeItemStaticDataEx::bdSuppressButtons, false);
-  return bit && (Level() > 0 || (FOwner && FOwner->Look().ShowRootButtons));
+  return bit && (Level() > 0 || (FOwner && FOwner->ShowRootButtons()));
 }
 
 void TVuXTreeItem::SetSuppressButtons(bool Value) {
   if (!FStaticDataEx) return;
   SetExBit(TVuXTreeItemStaticDataEx::bdSuppressButtons, Value);
   if (!FOwner) return;
-  if (FOwner->Look().ShowButtons && FOwner->ShowColumns() && !FOwner->IsUpdating())
+  if (FOwner->ShowButtons() && FOwner->ShowColumns() && !FOwner->IsUpdating())
     FOwner->AutoSizeColumn(FOwner->MainTreeColumn());
   else FOwner->SetColumnSizeUpdate(true);
   if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
@@ -430,13 +433,13 @@ void TVuXTreeItem::SetSuppressButtons(bool Value) {
 
 bool TVuXTreeItem::SuppressLines() const {
   bool bit = ExBit(TVuXTreeItemStaticDataEx::bdSuppressLines, false);
-  return bit && (Level() > 0 || (FOwner && FOwner->Look().ShowRoot));
+  return bit && (Level() > 0 || (FOwner && FOwner->ShowRoot()));
 }
 
 void TVuXTreeItem::SetSuppressLines(bool Value) {
   if (!FStaticDataEx) return;
   SetExBit(TVuXTreeItemStaticDataEx::bdSuppressLines, Value);
-  if (!FOwner || !FOwner->Look().ShowLines) return;
+  if (!FOwner || !FOwner->ShowLines()) return;
   // The lines of every following row may pass by this item.
   if (!FOwner->IsUpdating()) FOwner->View()->FClearAll = true;
   FOwner->ColumnResize();
@@ -463,7 +466,7 @@ TColor TVuXTreeItem::BackGroundColor() {
     if (style && !style->ParentColors() && style->CellBackGroundColor() != clNone)
       return style->CellBackGroundColor();
     if (TVuXTreeItem* parent = Parent()) return parent->BackGroundColor();
-    return FOwner->Look().BackgroundIsColorFill ? FOwner->Look().BackGroundColor : clNone;
+    return FOwner->BackgroundType() == bgtColorFill ? FOwner->BackGroundColor() : clNone;
   }
   TVuXCellStyle* style = FOwner->Style();
   return style->UseBackGroundColor() ? style->CellBackGroundColor() : clNone;

@@ -2,37 +2,15 @@
 // stored forms used for some of them, and what runs once a form is read.
 
 #include "cells/VuXCellStyle.h"
-#include "header/VuXHeaderModel.h"
+#include "header/VuXHeader.h"
+
+#include <cmath>
 #include "platform/core/Filer.h"
 #include "platform/core/Reader.h"
 #include "platform/graphics/Font.h"
 #include "tree/VuXTree.h"
 
-namespace {
-const TTypeInfo* TypeInfoOf_TVuDblClickMode() {
-  static const TTypeInfo* info =
-      RegisterEnumType(QStringLiteral("TVuDblClickMode"), {"dcmNone", "dcmExpand", "dcmEdit"});
-  return info;
-}
-}  // namespace
 
-// The settings that exist so far; the rest are published with their features.
-VU_IMPLEMENT_CLASS(TCustomVuXTree, TVuTreeAncestor, b) {
-  using T = TCustomVuXTree;
-  b.Bool("AutoLineHeight", &T::AutoLineHeight, &T::SetAutoLineHeight, 1);
-  b.Int("ChangeDelay", &T::ChangeDelay, &T::SetChangeDelay, 500);
-  b.Enum("DblClickMode", TypeInfoOf_TVuDblClickMode(), &T::DblClickMode, &T::SetDblClickMode,
-         dcmExpand);
-  b.Bool("HorzScrollTracking", &T::HorzScrollTracking, &T::SetHorzScrollTracking, 0);
-  b.Bool("MultiSelect", &T::MultiSelect, &T::SetMultiSelect, 1);
-  b.Bool("OwnerDrawByColumn", &T::OwnerDrawByColumn, &T::SetOwnerDrawByColumn, 1);
-  b.Bool("RightAlignedView", &T::RightAlignedView, &T::SetRightAlignedView, 0);
-  b.Bool("VertScrollTracking", &T::VertScrollTracking, &T::SetVertScrollTracking, 0);
-  // Last: the items' cells follow the columns read before them.
-  b.Obj("Items", TVuXTreeItems::StaticClassInfo(), &T::Items, &T::SetItems);
-}
-
-VU_IMPLEMENT_CLASS(TVuXTree, TCustomVuXTree, b) { (void)b; }
 
 void TCustomVuXTree::SetRightAlignedView(bool Value) {
   if (FRightAlignedView == Value) return;
@@ -70,11 +48,40 @@ void TCustomVuXTree::Loaded() {
   TVuTreeAncestor::Loaded();
   TVuXTreeLock lock(this);
   FHeader->SetRightAlignedOrder(FRightAlignedView);
+  HeaderModel()->OwnerLoaded();
+  if (FixedColNum() == 0) HeaderModel()->SetRawFixedColNum(1);
+  // The first section with a sort mark is the sorted column.
+  if (SortSection() == -1)
+    for (int i = 0; i < SectionCount(); ++i)
+      if (SectionOfColumn(i)->SortMode() != hsmNone) {
+        FSettings.FSortSection = i;
+        break;
+      }
+  if (SortMode() == smAdd || SortMode() == smAddClick) {
+    TriggerSortBeginEvent();
+    Sort(true);
+    TriggerSortEndEvent();
+  }
   FUpdated = true;
   FView->FClearAll = true;
+  if (HandleAllocated()) FontIntoStyle();
   ReRenderAllHTMLItems();
+  if (SelectColumn() < -1 || SelectColumn() >= SectionCount()) FSettings.FSelectColumn = -1;
+  // The header's stored height is spread over its stored rows.
+  if (FHeader->RowCount() != FHeaderRowCount) FHeader->SetRowCount(FHeaderRowCount);
+  if (FHeaderHeight > 0 && HeaderModel()->Height() != FHeaderHeight) {
+    FHeader->SetRowHeight(
+        int(std::nearbyint(double(FHeaderHeight) / std::max(1, FHeader->RowCount()))));
+    if (FBackgroundType != bgtColorFill) FView->RebuildBackground();
+  }
+  if (FForcedScrollBars != ssNone) {
+    const TScrollStyle forced = FForcedScrollBars;
+    FForcedScrollBars = ssNone;
+    SetForcedScrollBars(forced);
+  }
+  ApplyHeaderFont();
   // A stored text colour wins over the font's; the style follows the font.
-  if (FLook.TextColor != Font()->Color()) Font()->SetColor(FLook.TextColor);
+  if (TextColor() != Font()->Color()) Font()->SetColor(TextColor());
   FontIntoStyle();
   AutoSizeAllColumns();
 }

@@ -55,7 +55,7 @@ void TCustomVuXTree::SetCheckBoxGlyph(TBitmap* Value) { SetGlyph(CheckBoxGlyph()
 void TCustomVuXTree::SetRadioButtonGlyph(TBitmap* Value) { SetGlyph(RadioButtonGlyph(), Value); }
 
 void TCustomVuXTree::RepaintCheckBoxes() {
-  if (!FLook.ShowCheckBoxes) return;
+  if (!ShowCheckBoxes()) return;
   TVuXTreeLock lock(this);
   FView->FClearAll = true;
   FUpdated = true;
@@ -120,7 +120,8 @@ void TCustomVuXTree::GlyphChanged() {
 
 void TCustomVuXTree::BackgroundChanged() {
   if (Background()->Empty()) {
-    FBackgroundType = bgtColorFill;
+    // Gradients need no picture: only a picture kind falls back to the fill.
+    if (FBackgroundType < bgtHorzGradient) FBackgroundType = bgtColorFill;
     return;
   }
   if (FBackgroundType != bgtColorFill && !ComponentState().Contains(csLoading))
@@ -140,8 +141,9 @@ void TCustomVuXTree::CMFontChanged(TMessage& Message) {
   TFont* font = Font();
   FontIntoStyle();
   FCellStyle->SetTextColor(font->Color());
-  FLook.TextColor = font->Color();
+  FTextColor = font->Color();
   if (!ComponentState().Contains(csLoading)) SetParentFont(false);
+  if (FHeaderUseTreeFont && FHeader) ApplyHeaderFont();
   ReRenderAllHTMLItems();
   TVuXTreeLock lock(this);
   RemeasureLineHeight();

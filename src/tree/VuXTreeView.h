@@ -53,6 +53,10 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   // whole client area is invalidated (the window system merges the requests).
   void InvalidateItem(TVuXTreeItem* Item);
   int InvalidatedRows() const { return FInvalidatedRows; }
+  // The picture behind rows for picture and gradient backgrounds.
+  void RebuildBackground() {}
+  // Set on entering the tree, cleared on leaving it.
+  bool HasFocusFlag() const { return FHasFocus; }
 
   // How often the view rebuilt its rows and repainted everything; lets
   // callers see that a batch of changes cost one relayout.
@@ -67,5 +71,6 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   int FRebuildCount = 0;
   int FInvalidatedRows = 0;
   bool FPainting = false;
+  bool FHasFocus = false;
   int FFullRepaintCount = 0;
 };

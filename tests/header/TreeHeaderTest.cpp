@@ -2,7 +2,7 @@
 // item keeping one cell per section through creates, deletes and moves.
 
 #include "cells/VuXTreeCell.h"
-#include "header/VuXHeaderModel.h"
+#include "header/VuXHeader.h"
 #include "tree/VuXTree.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ class TreeHeaderTest : public ::testing::Test {
   void ExpectOneCellPerSection() {
     for (TVuXTreeItem* item : Items)
       EXPECT_EQ(item->Cells()->Count(), std::max(S().Count(), 1)) << item->Text().toStdString();
-    EXPECT_EQ(Tree.Header()->CheckInvariants(), String());
+    EXPECT_EQ(Tree.HeaderModel()->CheckInvariants(), String());
     EXPECT_EQ(Tree.CheckInvariants(), String());
   }
 };
@@ -182,9 +182,9 @@ TEST(TreeHeaderEvents, ResizeRemeasuresMultilineRowsAndAnnouncesTheColumn) {
   struct TCountingTree : TVuXTree {
     TCountingTree() : TVuXTree(nullptr) {}
     int Measured = 0;
-    int MeasureCell(TVuXTreeItem* Item, int Column, int Width) override {
+    void MeasureCell(TVuXTreeItem* Item, int Column, int Width, TPoint& Size) override {
       ++Measured;
-      return TVuXTree::MeasureCell(Item, Column, Width);
+      TVuXTree::MeasureCell(Item, Column, Width, Size);
     }
   } tree;
   TVuXHeaderSections& s = *tree.HeaderSections();
@@ -207,7 +207,7 @@ TEST(TreeHeaderEvents, ResizeRemeasuresMultilineRowsAndAnnouncesTheColumn) {
 
   // Without a window no row is on screen: hiding a column keeps the height
   // when only visible columns count for it.
-  tree.Look().AutoLineVisibleOnly = true;
+  tree.SetAutoLineVisibleOnly(true);
   const int beforeHide = tree.Measured;
   s.Item(0)->SetVisible(false);
   wrapped->Height();

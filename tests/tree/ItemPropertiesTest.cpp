@@ -66,7 +66,7 @@ TEST_F(TreeTest, SelectionCanBeKeptWithinOneLevel) {
   TVuXTreeItem* a = Add(nullptr, "A");
   TVuXTreeItem* b = Add(nullptr, "B");
   TVuXTreeItem* child = Add(a, "a1");
-  Tree.Look().KeepSelectionWithinLevel = true;
+  Tree.SetKeepSelectionWithinLevel(true);
   int events = 0;
   Tree.OnItemSelectedChange = [&](TObject*, TVuXTreeItem*) { ++events; };
   a->SetSelected(true);
@@ -96,11 +96,11 @@ TEST_F(TreeTest, ButtonsAndLinesOfTopLevelItemsFollowTheRootSettings) {
   a->SetSuppressButtons(true);
   b->SetSuppressButtons(true);
   a->SetSuppressLines(true);
-  Tree.Look().ShowRootButtons = false;
+  Tree.SetShowRootButtons(false);
   EXPECT_FALSE(a->SuppressButtons());
   EXPECT_TRUE(b->SuppressButtons());
   EXPECT_FALSE(a->SuppressLines());  // ShowRoot is off by default
-  Tree.Look().ShowRoot = true;
+  Tree.SetShowRoot(true);
   EXPECT_TRUE(a->SuppressLines());
 }
 
@@ -128,7 +128,7 @@ TEST_F(TreeTest, BackgroundComesFromTheNearestOwnStyle) {
   b->SetUseOwnStyle(true);  // its own style defers to the parent's colour
   EXPECT_EQ(b->BackGroundColor(), 0x00FF00);
   a->Style()->SetParentColors(true);
-  EXPECT_EQ(a->BackGroundColor(), Tree.Look().BackGroundColor);
+  EXPECT_EQ(a->BackGroundColor(), Tree.BackGroundColor());
 }
 
 TEST_F(TreeTest, VirtualTextsAndHintsComeFromHandlers) {
@@ -138,7 +138,7 @@ TEST_F(TreeTest, VirtualTextsAndHintsComeFromHandlers) {
   Tree.OnVirtualTextNeeded = [](TObject*, TVuXTreeItem*, int, String& Text) {
     Text = QStringLiteral("asked");
   };
-  Tree.OnVirtualHintNeeded = [](TObject*, TVuXTreeItem*, int, String& Text) {
+  Tree.OnVirtualHintNeeded = [](TObject*, TVuXTreeItem*, String& Text) {
     Text = QStringLiteral("hint");
   };
   EXPECT_EQ(a->Text(), QStringLiteral("asked"));
@@ -235,7 +235,7 @@ TEST_F(TreeTest, HTMLTextsAreRenderedOnlyWithThePrefixAndTheFlag) {
   EXPECT_EQ(b->HTMLData(0), nullptr);  // no prefix: painted as plain text
   a->SetText(QStringLiteral("<html>two <i>runs</i>"));
   ASSERT_NE(a->HTMLData(0), nullptr);
-  EXPECT_EQ(a->HTMLData(0)->DefaultColor(), Tree.Look().TextColor);
+  EXPECT_EQ(a->HTMLData(0)->DefaultColor(), Tree.TextColor());
   Tree.SetLinkColor(clRed);
   EXPECT_EQ(a->HTMLData(0)->LinkColor(), clRed);
   a->SetIsHTML(false);

@@ -214,14 +214,18 @@ TEST_F(TreeTest, VisibleRowsSkipCollapsedAndFilteredBranches) {
   ExpectConsistent();
 }
 
-TEST_F(TreeTest, CollapsingMovesTheFocusOutOfTheBranch) {
+TEST_F(TreeTest, CollapsingMovesTheFocusOutOfTheBranchWhenAskedTo) {
   TVuXTreeItem* a = Add(nullptr, "A");
   TVuXTreeItem* b = Add(a, "B");
   a->Expand(false);
   Tree.SetItemFocused(b);
   a->Collapse(false);
-  EXPECT_EQ(Tree.ItemFocused(), a);
+  EXPECT_EQ(Tree.ItemFocused(), b) << "the focus stays where it was by default";
   EXPECT_TRUE(Tree.Collapsing());
+  Tree.SetMoveFocusOnCollapse(true);
+  a->Expand(false);
+  a->Collapse(false);
+  EXPECT_EQ(Tree.ItemFocused(), a);
 }
 
 TEST_F(TreeTest, ClearingEmptiesTheTreeAndItsFocus) {

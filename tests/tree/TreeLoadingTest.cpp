@@ -7,6 +7,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Streams.h"
+#include "header/VuXHeader.h"
 #include "tree/VuXTree.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST(TreeLoading, LoadingEndsWithTheFontInTheStyleAndTheTextColourInTheFont) {
   TMemoryStream stored;
   WriteComponentToStream(stored, &source);
   TVuXTree tree(nullptr);
-  tree.Look().TextColor = clNavy;
+  tree.SetTextColor(clNavy);
   tree.Style()->SetFontSize(31);  // out of step with the font until loading ends
   stored.SetPosition(0);
   ReadComponentFromStream(stored, &tree);

@@ -46,7 +46,7 @@ TEST(TreePictures, ButtonPictureChangesCountOnlyWithCustomButtons) {
 // switches them off again.
 TEST(TreePictures, CheckBoxGlyphSizesTheRowsUntilTakenAway) {
   TVuXTree tree(nullptr);
-  tree.Look().ShowCheckBoxes = true;
+  tree.SetShowCheckBoxes(true);
   const int plain = tree.DefaultLineHeight();
   TBitmap strip;
   strip.SetSize(6 * 40, 40);
@@ -82,7 +82,7 @@ TEST(TreePictures, TheFontGoesIntoTheStyleAndTheLineHeight) {
   EXPECT_EQ(tree.Style()->FontSize(), 24);
   EXPECT_EQ(tree.Style()->FontName(), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(tree.Style()->TextColor(), clMaroon);
-  EXPECT_EQ(tree.Look().TextColor, clMaroon);
+  EXPECT_EQ(tree.TextColor(), clMaroon);
   EXPECT_GT(tree.LineHeight(), before);
   EXPECT_FALSE(tree.ParentFont());
 }

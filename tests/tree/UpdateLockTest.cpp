@@ -143,11 +143,11 @@ TEST(DeferredWork, RunsItsStepsInTheirOrderAtTheOutermostUnlock) {
 TEST(DeferredWork, LineHeightAddsForBarsButNotAlsoForLines) {
   TVuXTree tree(nullptr);
   const int plain = tree.DefaultLineHeight();
-  EXPECT_GE(plain, tree.Look().ItemIndent);
+  EXPECT_GE(plain, tree.ItemIndent());
   tree.SetHorizontalLines(true);
   EXPECT_EQ(tree.DefaultLineHeight(), plain + 1);
-  tree.Look().ShowCheckBoxes = true;
-  tree.Look().BarStyle = true;
+  tree.SetShowCheckBoxes(true);
+  tree.SetBarStyle(true);
   EXPECT_EQ(tree.DefaultLineHeight(), plain + 2);
   tree.SetAutoLineHeight(false);
   tree.SetLineHeight(0);
@@ -159,7 +159,7 @@ TEST(DeferredWork, LineHeightAddsForBarsButNotAlsoForLines) {
   EXPECT_EQ(tree.LineHeight(), plain + 2);
   // A larger font is measured again, not answered from the last measurement.
   tree.Font()->SetHeight(-3 * tree.Font()->Handle().pixelSize());
-  EXPECT_GT(tree.DefaultLineHeight(), plain + 2 + tree.Look().ItemIndent / 2);
+  EXPECT_GT(tree.DefaultLineHeight(), plain + 2 + tree.ItemIndent() / 2);
 }
 
 TEST_F(TreeTest, AssigningTheTreesOwnItemsChangesNothingAndTopItemNeedsAnItem) {

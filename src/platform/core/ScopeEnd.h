@@ -16,14 +16,13 @@ void EndOfScope(F&& End) {
   }
 }
 
-// Sets a flag for the life of the object and puts its old value back, also
-// when an exception passes.
-class TFlagScope {
+// Sets a re-entrancy or state flag for a scope and puts back what it was.
+class TScopedFlag {
  public:
-  explicit TFlagScope(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
-  ~TFlagScope() { FFlag = FOld; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
+  explicit TScopedFlag(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
+  ~TScopedFlag() { FFlag = FOld; }
+  TScopedFlag(const TScopedFlag&) = delete;
+  TScopedFlag& operator=(const TScopedFlag&) = delete;
 
  private:
   bool& FFlag;

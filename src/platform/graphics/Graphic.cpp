@@ -1,5 +1,16 @@
 #include "platform/graphics/Graphic.h"
 
+#include "platform/core/Filer.h"
+
+VU_IMPLEMENT_CLASS(TGraphic, TPersistent, b) { (void)b; }
+
+void TGraphic::DefineProperties(TFiler* Filer) {
+  TPersistent::DefineProperties(Filer);
+  Filer->DefineBinaryProperty(
+      QStringLiteral("Data"), [this](TStream& Stream) { LoadFromStream(Stream); },
+      [this](TStream& Stream) { SaveToStream(Stream); }, !Empty());
+}
+
 void TGraphic::SetTransparent(bool Value) {
   if (Value == FTransparent) return;
   FTransparent = Value;

@@ -2,11 +2,13 @@
 // TGraphic: anything a canvas can draw (bitmaps, icons, metafiles).
 
 #include "platform/core/Streams.h"
+#include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
 
 class TCanvas;
 
 class TGraphic : public TPersistent {
+  VU_CLASS(TGraphic)
  public:
   virtual int Width() const = 0;
   virtual int Height() const = 0;
@@ -24,6 +26,10 @@ class TGraphic : public TPersistent {
 
   // Draws the graphic into Rect of the canvas, scaled to fit.
   virtual void Draw(TCanvas* ACanvas, const TRect& Rect) = 0;
+
+  // A graphic stored with a form keeps its picture as one binary value
+  // "Data" in its own file format; an empty graphic stores nothing.
+  void DefineProperties(TFiler* Filer) override;
 
  protected:
   virtual void Changed();
