@@ -24,6 +24,14 @@ class HintWindow : public ::testing::Test {
     });
   }
   void TearDown() override { TScreen::SetMonitorsHook(nullptr); }
+  // Measures and shows an HTML hint at (100, 100) and paints it.
+  void ShowHTML(const String& Text) {
+    Hint.SetIsHTML(true);
+    TRect R = Hint.CalcHintRect(400, Text, nullptr);
+    OffsetRect(R, 100, 100);
+    Hint.ActivateHint(R, Text);
+    Hint.Update();
+  }
   TVuHintWindow Hint{nullptr};
 };
 
@@ -100,12 +108,7 @@ TEST_F(HintWindow, ChangingTheTextRemeasuresTheWindow) {
 }
 
 TEST_F(HintWindow, ALinkOfAnHTMLHintAnswersWhereItIsDrawn) {
-  Hint.SetIsHTML(true);
-  const String Text = QStringLiteral("see <a href=\"target\">here</a> now");
-  TRect R = Hint.CalcHintRect(400, Text, nullptr);
-  OffsetRect(R, 100, 100);
-  Hint.ActivateHint(R, Text);
-  Hint.Update();
+  ShowHTML(QStringLiteral("see <a href=\"target\">here</a> now"));
   // The link's left edge as drawn: the text area starts 2 pixels in.
   TPyxHTMLData* D = Hint.Render()->Data();
   int X = Hint.TextArea().Left;
@@ -137,12 +140,7 @@ TEST_F(HintWindow, ALinkOfAnHTMLHintAnswersWhereItIsDrawn) {
 }
 
 TEST_F(HintWindow, PaintsTheHintOnTheHintColour) {
-  Hint.SetIsHTML(true);
-  const String Text = QStringLiteral("<b>Bold</b> hint");
-  TRect R = Hint.CalcHintRect(400, Text, nullptr);
-  OffsetRect(R, 100, 100);
-  Hint.ActivateHint(R, Text);
-  Hint.Update();
+  ShowHTML(QStringLiteral("<b>Bold</b> hint"));
   EXPECT_EQ(ClientPixel(Hint, Hint.ClientWidth() - 2, Hint.ClientHeight() - 2), RGBOf(clInfoBk));
   bool Dark = false;
   for (int x = 2; x < 20 && !Dark; ++x)
