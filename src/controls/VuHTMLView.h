@@ -185,6 +185,7 @@ class TVuHTMLView : public TVuXPThemedControl {
   void CMEnabledChanged(TMessage& Message) override;
   void CMFontChanged(TMessage& Message) override;
   void CMColorChanged(TMessage& Message) override;
+  void CMParentColorChanged(TMessage& Message) override;
 
  private:
   // --- Scrolling (VuHTMLViewScroll.cpp) ---

@@ -106,6 +106,12 @@ void TVuHTMLView::CMColorChanged(TMessage& Message) {
   Invalidate();
 }
 
+void TVuHTMLView::CMParentColorChanged(TMessage& Message) {
+  TVuXPThemedControl::CMParentColorChanged(Message);
+  // The parent shows through a transparent view: its new colour does too.
+  if (FTransparent) Invalidate();
+}
+
 // --- Background and frame settings ----------------------------------------------------------
 
 void TVuHTMLView::SetBackgroundType(TPyxBackgroundType Value) {

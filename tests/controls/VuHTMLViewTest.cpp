@@ -439,6 +439,24 @@ TEST_F(HTMLView, ATransparentViewShowsItsParentsGradient) {
   EXPECT_EQ(ClientPixel(V, 150, 70), RGBOf(clBlue));
 }
 
+TEST_F(HTMLView, ATransparentViewFollowsItsParentsNewColour) {
+  TCustomControl Parent(nullptr);
+  Parent.SetBounds(0, 0, 200, 100);
+  Parent.SetColor(clYellow);
+  Parent.HandleNeeded();
+  TVuHTMLView V(nullptr);
+  V.SetParent(&Parent);
+  V.SetBorderStyle(bsNone);
+  V.SetBounds(20, 10, 160, 80);
+  V.SetTransparent(true);
+  Parent.Update();
+  V.Update();
+  EXPECT_EQ(ClientPixel(V, 150, 70), RGBOf(clYellow));
+  Parent.SetColor(clAqua);
+  V.Update();
+  EXPECT_EQ(ClientPixel(V, 150, 70), RGBOf(clAqua));
+}
+
 TEST_F(HTMLView, TheFlatFrameFollowsFocusAndTheMouse) {
   View->SetThemeMode(ttmNone);
   SetFocusedWindow(nullptr);
