@@ -1,5 +1,6 @@
 #include "d_PyxVuXTree.h"
 
+#include "controls/VuExplorerBar.h"
 #include "controls/VuHTMLContainer.h"
 #include "controls/VuHTMLView.h"
 #include "controls/VuStyleMan.h"
@@ -118,7 +119,7 @@ TVuHTMLView* LinkView(TComponent* Owner, TWinControl* Parent, const char* Name, 
   auto* V = new TVuHTMLView(Owner);
   V->SetName(QString::fromLatin1(Name));
   V->SetParent(Parent);
-  V->SetAlign(alTop);
+  V->SetAlign(alClient);
   V->SetBorderStyle(bsNone);
   V->SetTransparent(true);
   V->SetWordWrap(true);
@@ -232,20 +233,27 @@ void TfrmPyxVuXTree::BuildToolBar() {
 }
 
 void TfrmPyxVuXTree::BuildExplorer() {
-  FExplorer = new TPanel(this);
+  FExplorer = new TVuExplorerBar(this);
   FExplorer->SetName(QStringLiteral("VuExplorerBar2"));
   FExplorer->SetParent(this);
   FExplorer->SetAlign(alLeft);
   FExplorer->SetWidth(221);
-  FExplorer->SetBevelOuter(bvNone);
-  FExplorer->SetCaption(String());
   FExplorer->SetColor(DemoGradientStart);
-  // Top to bottom: "General", then "Programming techniques".
-  FGeneralLinks = LinkView(this, FExplorer, "VuHTMLView4", GeneralText);
-  FGeneralLinks->SetHeight(90);
-  FTechniqueLinks = LinkView(this, FExplorer, "VuHTMLView1", TechniquesText);
-  FTechniqueLinks->SetTop(90);
-  FTechniqueLinks->SetHeight(300);
+  auto Group = [this](const char* Name, const char* Caption, int Height) {
+    auto* G = new TVuExplorerBarGroup(this);
+    G->SetName(QString::fromLatin1(Name));
+    G->SetParent(FExplorer);
+    G->SetCaption(QString::fromLatin1(Caption));
+    G->SetExpandedHeight(Height);
+    return G;
+  };
+  TVuExplorerBarGroup* General = Group("VuExplorerBarGroup1", "General", 90);
+  TVuExplorerBarGroup* Techniques = Group("VuExplorerBarGroup2", "Programming techniques", 300);
+  TVuExplorerBarGroup* Changes = Group("VuExplorerBarGroup5", "Changes from VuTree to VuXtree", 60);
+  Changes->SetMinimized(true);
+  Changes->SetVisible(false);
+  FGeneralLinks = LinkView(this, General, "VuHTMLView4", GeneralText);
+  FTechniqueLinks = LinkView(this, Techniques, "VuHTMLView1", TechniquesText);
   FSplitter = new TSplitter(this);
   FSplitter->SetName(QStringLiteral("VuSplitter1"));
   FSplitter->SetParent(this);

@@ -18,7 +18,8 @@ class TVuFormDisplay;
 class TVuHTMLContainer;
 class TVuHTMLView;
 class TVuXTree;
-class TPanel;
+class TVuExplorerBar;
+class TVuExplorerBarGroup;
 
 class TfrmPyxVuXTree : public TForm {
   VU_CLASS(TfrmPyxVuXTree)
@@ -34,6 +35,7 @@ class TfrmPyxVuXTree : public TForm {
   TVuHTMLView* GeneralLinks() const { return FGeneralLinks; }
   TVuHTMLView* TechniqueLinks() const { return FTechniqueLinks; }
   TAction* Action(const String& Name) const;
+  TVuExplorerBar* ExplorerBar() const { return FExplorer; }
 
   // The style file of a style action's tag, in the program's folder (or
   // the folder set here; tests use it).
@@ -58,7 +60,7 @@ class TfrmPyxVuXTree : public TForm {
   TActionList* FActions = nullptr;
   TMainMenu* FMenu = nullptr;
   TToolBar* FToolBar = nullptr;
-  TPanel* FExplorer = nullptr;
+  TVuExplorerBar* FExplorer = nullptr;
   TVuHTMLView* FGeneralLinks = nullptr;
   TVuHTMLView* FTechniqueLinks = nullptr;
   TSplitter* FSplitter = nullptr;

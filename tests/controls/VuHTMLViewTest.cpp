@@ -603,3 +603,4 @@ TEST_F(HTMLView, AScrolledPictureIsTheSameAsOnePaintedWhole) {
 }
 
 }  // namespace
+
