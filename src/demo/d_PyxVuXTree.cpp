@@ -265,7 +265,7 @@ void TfrmPyxVuXTree::BuildExplorer() {
 void TfrmPyxVuXTree::BuildPages() {
   FHTMLContainer = new TVuHTMLContainer(this);
   FHTMLContainer->SetName(QStringLiteral("VuHTMLContainer1"));
-  FHTMLContainer->Items()->Add(QString(), QString::fromLatin1(IntroText));
+  FHTMLContainer->Items()->Add(QString(), DemoIntroductionText());
   FFormContainer = new TVuFormContainer(this);
   FFormContainer->SetName(QStringLiteral("FormContainer"));
   for (const auto& P : Pages) {
@@ -296,6 +296,8 @@ void TfrmPyxVuXTree::BuildPages() {
   // The display takes the look of the visual style chosen.
   if (XTreeDm) FFormDisplay->SetStyleManager(XTreeDm->StyleManager());
 }
+
+String DemoIntroductionText() { return QString::fromLatin1(IntroText); }
 
 void TfrmPyxVuXTree::RegisterPageClasses() {
   for (const TClassInfo* C :

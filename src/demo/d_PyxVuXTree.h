@@ -71,3 +71,6 @@ class TfrmPyxVuXTree : public TForm {
 };
 
 extern TfrmPyxVuXTree* frmPyxVuXTree;
+
+// The introduction page's HTML text.
+String DemoIntroductionText();

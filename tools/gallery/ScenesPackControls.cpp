@@ -6,6 +6,7 @@
 #include "controls/VuHTMLContainer.h"
 #include "controls/VuHTMLView.h"
 #include "controls/VuHintWnd.h"
+#include "demo/d_PyxVuXTree.h"
 #include "pages/VuFormContainer.h"
 #include "pages/VuFormDisplay.h"
 #include "platform/controls/Form.h"
@@ -26,17 +27,6 @@ String LongText() {
   }
   return S;
 }
-
-const String IntroText = QStringLiteral(
-    "<p> <p>\r\n<b><FONT SIZE=\"20\">Welcome to the TVuXTree Megademo!</FONT><b><br>\r\n<p><b>VuXTree</b> is a "
-    "vastly enhanced version of the well-known TVuTree component.</p>\r\n<p>The most notable enhancements "
-    "are:</p>\r\n<p>\r\n<ul>\r\n<li>independent item cells;</li>\r\n<li>cascading styles;</li>\r\n<li>cell "
-    "joining;</li>\r\n<li>rectangular range and random cell selection;</li>\r\n<li>fixed top and bottom "
-    "rows;</li>\r\n<li>multiline header with independent cells;</li>\r\n<li>adjustable gutter "
-    "column.</li>\r\n</ul>\r\n</p><br>\r\n<p>In order to provide you a quick way to find suitable properties, "
-    "events or methods\r\n we set up a <b>quick find tree</b>.</p><p>In addition several new features are "
-    "demonstrated in the <b>Programming techniques</b> section.</p><p>Click on the left explorer bar to select "
-    "your option.</p>\r\n");
 
 }  // namespace
 
@@ -80,7 +70,7 @@ VU_GALLERY_SCENE(page_display_html, "a page display showing an HTML page, with a
   Form->SetBounds(0, 0, 700, 460);
   Form->SetColor(clBtnFace);
   auto* HTML = new TVuHTMLContainer(Form.get());
-  HTML->Items()->Add(QString(), IntroText);
+  HTML->Items()->Add(QString(), DemoIntroductionText());
   auto* Container = new TVuFormContainer(Form.get());
   Container->SetHTMLContainer(HTML);
   TVuFormListItem* Intro = Container->FormList()->Add();
