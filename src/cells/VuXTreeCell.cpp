@@ -95,7 +95,7 @@ void TVuXCustomTreeCell::SetSelected(bool Value) {
     tree->SelectItemThroughView(item);
   }
   FreeVirtStyle();
-  if (tree && !tree->IsUpdating()) tree->View()->FClearAll = true;
+  if (tree && !tree->IsUpdating()) tree->View()->Request(vrClearAll);
 }
 
 namespace {
@@ -234,7 +234,7 @@ void TVuXCustomTreeCell::Join(int ARowCount, int AColumnCount) {
         if (cells->Cell(col) != this) cells->Cell(col)->LinkToMaster(this);
     }
     BecomeMaster(ARowCount, AColumnCount);
-    tree->View()->FClearAll = true;
+    tree->View()->Request(vrClearAll);
     tree->SetUpdated();
   }
 }
@@ -254,7 +254,7 @@ void TVuXCustomTreeCell::Split() {
   // The master keeps the list of its slaves, so the whole area is released
   // even when rows have moved from under its rectangle.
   MakeSingle();
-  if (tree && !tree->IsUpdating()) tree->View()->FClearAll = true;
+  if (tree && !tree->IsUpdating()) tree->View()->Request(vrClearAll);
 }
 
 void TVuXCustomTreeCell::Assign(TVuXCustomTreeCell* Source) {

@@ -9,6 +9,7 @@
 
 class TVuXTreeItem;
 class TVuXCellStyle;
+class TCanvas;
 class TCustomVuXTree;
 class TBitmap;
 class TVuXCellControl;
@@ -71,6 +72,10 @@ class TVuXCustomTreeCell : public TVuXBaseCell {
   TVuXCellStyle* CurrentStyle();
   // Makes a control for the cell's own style; raises EStyleNotAssigned without one.
   TVuXCellControl* CreateControl(const std::function<TVuXCellControl*()>& AControlClass);
+  // Paints the cell into ARect (a master: its whole joined area). AVisIndex
+  // is the row's visible index, which decides the stripes (-1: the item's).
+  virtual void Paint(TCanvas* ACanvas, const TRect& ARect, bool AUsePartialCheck, int AAbsIndex,
+                     int AVisIndex);
   bool TextTooLarge() const { return FTextTooLarge; }
   void SetTextTooLarge(bool Value) { FTextTooLarge = Value; }
   bool HTMLControlsVisible() const { return FHTMLControlsVisible; }

@@ -57,10 +57,14 @@ void TVuHeaderSections::RebuildLefts() const {
     // at the wider of header and section width, less the locked width.
     const Int64 edge = std::max(FOwner->Width(), total);
     const int fixedRaw = Numbering().PublicToRaw(FOwner->FixedColNum());
+    // Every locked section (a hidden leading one too) stands at the right
+    // edge; the others start left of all of them.
+    Int64 locked = 0;
+    for (int i = 0; i < fixedRaw && i < n; ++i) locked += widths[size_t(i)];
     Int64 right = std::min<Int64>(FOwner->Width(), edge);
     const int floor = -std::numeric_limits<int>::max() / 2;
     for (int i = 0; i < n; ++i) {
-      if (i == fixedRaw) right = edge - FOwner->FixedColWidth();
+      if (i == fixedRaw) right = edge - locked;
       else if (i == 0) right = fixedRaw > 0 ? FOwner->Width() : edge;
       right -= widths[size_t(i)];
       FLefts[size_t(i)] = int(std::max<Int64>(right, floor));

@@ -110,7 +110,6 @@ void TCustomVuXTree::SetIsUpdating(bool Value) {
   if (Value) {
     HeaderModel()->BeginUpdate();
     ++FUpdateCount;
-    ++FChangeStamp;
   } else if (FUpdateCount > 0) {
     // An extra unlock must not leave the counter below zero, or the next
     // lock would not hold anything back.
@@ -133,12 +132,16 @@ void TCustomVuXTree::RunDeferredWork() {
 
   TVuXTreeView* view = FView;
   if (FAutoLineHeight) DeferredLineHeight();
+  if (view->Requested(vrHRange) && !FShowColumns) {
+    view->DefineHRange();
+    view->Served(vrHRange);
+  }
   if (FSortRequired) DeferredSort();
   if (!FUpdated) return;
   const bool viewReady = view->HandleAllocated() && !view->ComponentState().Contains(csLoading);
-  if (view->FVisUpdated) DeferredCountRows();
+  if (view->Requested(vrVisUpdated)) DeferredCountRows();
   if (viewReady) UpdateScrollBars();
-  if (view->FClearVis && view->HandleAllocated()) DeferredRowsOnScreen();
+  if (view->Requested(vrClearVis) && view->HandleAllocated()) DeferredRowsOnScreen();
   if (FColumnSizeUpdate || !FPendingForcedSizes.empty()) {
     DeferredColumnSizes();
     if (viewReady) UpdateScrollBars();
@@ -151,7 +154,7 @@ void TCustomVuXTree::DeferredLineHeight() {
   const int height = DefaultLineHeight();
   if (height == FLineHeight) return;
   FLineHeight = height;
-  FView->FClearVis = true;
+  FView->Request(vrClearVis);
 }
 
 void TCustomVuXTree::DeferredSort() {
@@ -163,12 +166,12 @@ void TCustomVuXTree::DeferredSort() {
 
 void TCustomVuXTree::DeferredCountRows() {
   CountVisibleRows();
-  FView->FVisUpdated = false;
+  FView->Served(vrVisUpdated);
 }
 
 void TCustomVuXTree::DeferredRowsOnScreen() {
   FView->RebuildVisibleRows();
-  FView->FClearVis = false;
+  FView->Served(vrClearVis);
 }
 
 void TCustomVuXTree::DeferredRepaint() { FView->RepaintFromFlags(); }
@@ -198,12 +201,12 @@ void TCustomVuXTree::SetImageList(TCustomImageList*& Field, TCustomImageList* Va
     const int height = DefaultLineHeight();
     if (FAutoLineHeight && height != FLineHeight) {
       FLineHeight = height;
-      FView->FClearVis = FView->FClearAll = true;
+      FView->Request(vrClearVis | vrClearAll);
     }
-    if (!FShowColumns) FView->FHRange = -1;
+    if (!FShowColumns) FView->Request(vrHRange);
     else ColumnResize();
   }
-  FView->FRangeUpdate = true;
+  FView->Request(vrRangeUpdate);
   FUpdated = true;
 }
 
@@ -211,7 +214,7 @@ void TCustomVuXTree::ImageListChanged() {
   if (FView->Painting() || IsDestroying()) return;
   TVuXTreeLock lock(this);
   if (FAutoLineHeight) FLineHeight = DefaultLineHeight();
-  FView->FRangeUpdate = true;
+  FView->Request(vrRangeUpdate);
   FUpdated = true;
 }
 
@@ -310,21 +313,25 @@ void TCustomVuXTree::ResetUpdateCounter() {
 // --- Flat list -------------------------------------------------------------------------------------------
 
 void TCustomVuXTree::FlatInsert(int Position, TVuXTreeItem* Item) {
+  VisRowsChanged();
   FAllList.Insert(Position, Item);
   Item->FAbsIndexHint = HintFor(FAllList, Position);
 }
 
 void TCustomVuXTree::FlatAppend(TVuXTreeItem* Item) {
+  VisRowsChanged();
   Item->FAbsIndexHint = HintFor(FAllList, FAllList.Add(Item));
 }
 
 void TCustomVuXTree::FlatRemove(const TVuXTreeItem* Item) {
+  VisRowsChanged();
   if (FFlatStale) return;
   const int position = FlatIndexOf(Item);
   if (position >= 0) FAllList.Delete(position);
 }
 
 void TCustomVuXTree::FlatMoveRange(int CurStart, int CurEnd, int NewStart) {
+  VisRowsChanged();
   // A move to the very end goes through a temporary nil entry.
   const int count = FAllList.Count();
   if (NewStart == count) FAllList.SetCount(count + 1);
@@ -426,6 +433,11 @@ TVuXTreeItem* TCustomVuXTree::ItemAtVisRow(int Row) const {
 
 void TCustomVuXTree::CountVisibleRows() { FTotalVisCountDue = true; }
 
+int TCustomVuXTree::FlatIndexOfVisRow(int N, int Past) const {
+  EnsureVisRows();
+  return N >= 0 && N < int(FAbsOfVisRow.size()) ? FAbsOfVisRow[size_t(N)] : Past;
+}
+
 int TCustomVuXTree::TotalVisCount() const {
   if (FTotalVisCountDue) {
     EnsureVisRows();
@@ -439,7 +451,8 @@ void TCustomVuXTree::SetFilteredVisibility(bool Value) {
   if (FFilteredVisibility == Value) return;
   TVuXTreeLock lock(this);
   FFilteredVisibility = Value;
-  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
+  VisRowsChanged();
+  FView->Request(vrVisUpdated | vrClearVis | vrClearAll);
   FUpdated = true;
 }
 
@@ -566,7 +579,7 @@ void TCustomVuXTree::DeselectAll(bool Notification) {
     if (FView->FSelected == item) FView->FSelected = nullptr;
     if (was && Notification) TriggerItemSelectedChangeEvent(item);
   }
-  FView->FClearAll = true;
+  FView->Request(vrClearAll);
   FUpdated = true;
 }
 
@@ -585,8 +598,7 @@ void TCustomVuXTree::FullCollapse() {
 }
 
 TVuXTreeItem* TCustomVuXTree::TopItem() const {
-  const TPyxObjectList& rows = FView->VisibleRows();
-  return rows.Count() ? AsItem(rows.Get(0)) : nullptr;
+  return FView->RowCountOnScreen() ? FView->RowItem(0) : nullptr;
 }
 
 void TCustomVuXTree::SetTopItem(TVuXTreeItem* Item) {
@@ -594,17 +606,8 @@ void TCustomVuXTree::SetTopItem(TVuXTreeItem* Item) {
   SetTopIndex(Item->VisIndex());
 }
 
-void TCustomVuXTree::EnsureVisible(TVuXTreeItem* Item) {
-  if (!Item) return;
-  int row = Item->VisIndex();
-  if (row < 0) return;
-  if (row < TopIndex()) SetTopIndex(row);
-  else if (row >= TopIndex() + FView->VisibleRowCount())
-    SetTopIndex(row - FView->VisibleRowCount() + 1);
-}
-
 int TCustomVuXTree::IndexInView(TVuXTreeItem* Item) const {
-  return Item ? FView->VisibleRows().IndexOf(Item) : -1;
+  return Item ? FView->IndexInView(Item) : -1;
 }
 
 bool TCustomVuXTree::SetByFullName(const String& FullName, QChar Separator,
@@ -651,8 +654,8 @@ void TCustomVuXTree::Assign(TPersistent* Source) {
     FSettings.FAutoExpand = tree->FSettings.FAutoExpand;
     FShowColumns = tree->FShowColumns;
     FUpdated = true;
-    FView->FHRange = -1;
-    FView->FVisUpdated = FView->FClearVis = FView->FClearAll = true;
+    FView->Request(vrHRange);
+    FView->Request(vrVisUpdated | vrClearVis | vrClearAll);
     return;
   }
   TVuTreeAncestor::Assign(Source);
@@ -739,7 +742,7 @@ void TCustomVuXTree::TriggerCtlDblClick(TObject* Sender) {
 }
 
 void TCustomVuXTree::SetRelayoutFlags() {
-  FView->FVisUpdated = FView->FClearVis = FView->FClearAll = FView->FRangeUpdate = true;
+  FView->Request(vrVisUpdated | vrClearVis | vrClearAll | vrRangeUpdate);
   FUpdated = true;
 }
 

@@ -29,7 +29,9 @@
 #include "platform/graphics/ImageList.h"
 
 class TPyxHTMLRender;
+class TPyxHTMLData;
 class TTextMeasurer;
+class TVuXCellStyleAncestor;
 class TVuXTreeHeader;
 class TVuXTreeHeaderModel;
 class TVuXHeaderSections;
@@ -40,6 +42,16 @@ class TStream;
 #include <exception>
 #include <memory>
 #include <vector>
+
+// What a scroll bar of the tree shows.
+struct TScrollBarState {
+  int Min = 0;
+  int Max = 0;
+  int Page = 1;
+  int Position = 0;
+  bool Visible = false;
+  bool Enabled = true;
+};
 
 class TCustomVuXTree : public TVuTreeAncestor {
   VU_CLASS(TCustomVuXTree)
@@ -239,7 +251,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool RootMarksShown() const;
   // Whether a cell is drawn (and measured) by the application.
   bool OwnerDrawsCell(TVuHeaderSection* Section, const String& Text,
-                      const TVuXCellStyle* Style) const;
+                      const TVuXCellStyleAncestor* Style) const;
   // Text measuring with the fonts of the cells; sizes are cached per font.
   TTextMeasurer* Measurer() const;
   // Sets every relayout flag for the outermost unlock.
@@ -283,8 +295,50 @@ class TCustomVuXTree : public TVuTreeAncestor {
   TVuXTreeItem* TopItem() const;
   void SetTopItem(TVuXTreeItem* Item);
   int TopIndex() const { return FView->TopIndex(); }
-  void SetTopIndex(int Value) { FView->SetTopIndex(Value); }
-  void EnsureVisible(TVuXTreeItem* Item);
+  void SetTopIndex(int Value) { FView->SetTopIndexClamped(Value); }
+  // Index of the last scrolled row on screen.
+  int BottomIndex() const { return FView->BottomIndex(); }
+  int LeftPosition() const { return FView->LeftPosition(); }
+  void SetLeftPosition(int Value) { FView->SetLeftPositionClamped(Value); }
+  // Rows that fit the view whole.
+  int VisibleRowCount() const { return FView->VisibleRowCount(); }
+  // The row rectangle of a row on screen, in tree coordinates.
+  TRect GetItemRect(int ItemIndex) const;
+  // Hit tests in tree coordinates.
+  TVuXTreeItem* GetItemAtY(int Y) const;
+  TVuXTreeItem* GetItemAt(int X, int Y, TSTItemPart& ItemPart, int& HitColumn) const;
+  TVuXTreeItem* GetNodeAt(int X, int Y) const { return GetItemAtY(Y); }
+  // Scrolls an item into view (expanding its parents with Expande).
+  void EnsureVisible(TVuXTreeItem* Item) { EnsureVisibleEx(Item, true); }
+  void EnsureVisibleEx(TVuXTreeItem* Item, bool Expande);
+  void EnsureVisibleBottom(TVuXTreeItem* Item) { EnsureVisibleBottomEx(Item, true); }
+  void EnsureVisibleBottomEx(TVuXTreeItem* Item, bool Expande);
+  // The hot-tracked item, the view's.
+  TVuXTreeItem* TrackItem() const { return FView->FTrackItem; }
+  // The prepared HTML of an item's text in a column (-1: its main text).
+  TPyxHTMLData* HTMLDataOf(TVuXTreeItem* Item, int Column) const;
+  // A main column past the sections becomes 0 (painting asks for it).
+  void ResetMainTreeColumn() { FMainTreeColumn = 0; }
+  // The view moved: the scroll bars follow and OnScroll fires.
+  void VertPositionChanged();
+  void HorzPositionChanged();
+  void HeaderLeftPositionChanged(int Value);
+  virtual void TriggerScrollEvent(TScrollBarKind Kind, int ScrollCode);
+  // Recomputes both scroll bars and places the pieces again until stable.
+  virtual void UpdateScrollBars();
+  // Places header, view and scroll bars.
+  virtual void AlignPieces();
+  // What each scroll bar shows, as the last update computed it.
+  const TScrollBarState& ScrollBarState(TScrollBarKind Kind) const;
+  bool HorzScrollBarVisible() const { return FHorzBar.Visible; }
+  bool VertScrollBarVisible() const { return FVertBar.Visible; }
+  // Told whenever a bar's state is recomputed (the bars' controls follow it).
+  std::function<void(TScrollBarKind Kind, const TScrollBarState& State)> OnScrollBarChanged;
+  // The controls showing the custom bars (placed by AlignPieces).
+  void SetScrollBarControls(TControl* Horz, TControl* Vert) {
+    FHorzBarControl = Horz;
+    FVertBarControl = Vert;
+  }
   bool SetByFullName(const String& FullName, QChar Separator, TVuXTreeItem* StartItem);
   void SaveStringsToStream(TStream& Stream);
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
@@ -486,9 +540,11 @@ class TCustomVuXTree : public TVuTreeAncestor {
   virtual void DeferredLineHeight();
   virtual void DeferredSort();
   virtual void DeferredCountRows();
-  virtual void UpdateScrollBars() {}
-  // Places header, view and scroll bars.
-  virtual void AlignPieces() {}
+  void Resize() override;
+  void CreateWindowDone() override;
+  void DoEnter() override;
+  void DoExit() override;
+  void WMSetFocus(TMessage& Message) override;
   virtual void DeferredRowsOnScreen();
   virtual void DeferredColumnSizes();
   virtual void DeferredRepaint();
@@ -500,6 +556,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
  private:
   friend class TVuXTreeItems;
   friend class TVuXTreeItem;
+  friend class TVuXTreeLayout;
 
   void RunDeferredWork();
   // Swaps one image list reference: free-notification and change link move
@@ -518,6 +575,13 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void HeaderSectionResized(TVuHeaderSection* Section);
   void HeaderSectionShownOrHidden();
   void HeaderSectionChanged(TVuHeaderSection* Section, TSectionChangeMode Change);
+  int VertBarWidth() const;
+  int HorzBarHeight() const;
+  bool VertBarOnRight() const;
+  bool UpdateVertBar();
+  bool UpdateHorzBar();
+  void PushScrollBar(TScrollBarKind Kind);
+  void FocusChangedRepaint();
   // Multi-line rows measure their height again on next use (all of them, or
   // only those on screen).
   void InvalidateMultilineHeights(bool OnScreenOnly);
@@ -549,8 +613,12 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void RebuildFlatList() const;
   // Counts a move of Distance entries; true when the list goes stale instead.
   bool LeaveFlatListStale(int Distance);
-  // Visible-row numbering, rebuilt when any lock was taken since.
+  // Visible-row numbering, rebuilt after the rows that a full scroll shows
+  // changed (items added, removed, moved, expanded, collapsed or hidden).
   void EnsureVisRows() const;
+  void VisRowsChanged() { ++FChangeStamp; }
+  // Flat index of the visible row N; Past when there is none.
+  int FlatIndexOfVisRow(int N, int Past) const;
   int VisRowOf(const TVuXTreeItem* Item) const;
   TVuXTreeItem* ItemAtVisRow(int Row) const;
 
@@ -562,6 +630,11 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // Forced sizing asked for under the lock: section and rows measured.
   std::vector<std::pair<int, bool>> FPendingForcedSizes;
   bool FSizingAllColumns = false;
+  TScrollBarState FVertBar, FHorzBar;
+  TControl* FHorzBarControl = nullptr;
+  TControl* FVertBarControl = nullptr;
+  bool FAligning = false;
+  int FSavedHeaderHeight = 0;
   // A child window the tree owns as a component (freed with the tree, after the items).
   TVuXTreeHeader* FHeader = nullptr;
   std::unique_ptr<TFont> FHeaderFont;

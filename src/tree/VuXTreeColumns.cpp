@@ -37,10 +37,15 @@ int TCustomVuXTree::HeaderUpdateCount() const { return FHeader ? HeaderModel()->
 void TCustomVuXTree::SetShowColumns(bool Value) {
   if (FShowColumns == Value) return;
   if (Value && SectionCount() == 0 && !ComponentState().Contains(csReading)) return;
-  TVuXTreeLock lock(this);
-  FShowColumns = Value;
-  FView->FClearAll = true;
-  FUpdated = true;
+  {
+    TVuXTreeLock lock(this);
+    FShowColumns = Value;
+    if (!Value) FView->Request(vrHRange);
+    FView->Request(vrVisUpdated | vrClearAll | vrClearVis);
+    FUpdated = true;
+    if (FBackgroundType != bgtColorFill) FView->RebuildBackground();
+  }
+  AlignPieces();
 }
 
 void TCustomVuXTree::BindHeader() {
@@ -65,7 +70,13 @@ void TCustomVuXTree::InvalidateMultilineHeights(bool OnScreenOnly) {
   // A multi-line row has a measured height only while it counts among the
   // rows of their own height.
   if (FTotalVarHeightCount <= 0) return;
-  const TPyxObjectList& rows = OnScreenOnly ? FView->VisibleRows() : AllList();
+  if (OnScreenOnly) {
+    const TVuXTreeLayout& layout = FView->LayoutAsIs();
+    for (int i = 0; i < layout.RowCount(); ++i)
+      if (TVuXTreeItem* item = layout.Row(i).Item; item->Multiline()) item->ForgetMeasuredHeight();
+    return;
+  }
+  const TPyxObjectList& rows = AllList();
   for (int i = 0; i < rows.Count(); ++i) {
     auto* item = static_cast<TVuXTreeItem*>(rows.Get(i));
     if (item && item->Multiline()) item->ForgetMeasuredHeight();
@@ -79,15 +90,15 @@ void TCustomVuXTree::HeaderSectionResized(TVuHeaderSection* Section) {
   ReRenderAllHTMLItems();
   TriggerHeaderColumnResizeEvent(Section ? Section->Index() : -1);
   FUpdated = true;
-  FView->FRangeUpdate = true;
-  FView->FClearVis = true;
-  if (VerticalLines()) FView->FClearAll = true;
+  FView->Request(vrRangeUpdate);
+  FView->Request(vrClearVis);
+  if (VerticalLines()) FView->Request(vrClearAll);
 }
 
 void TCustomVuXTree::HeaderSectionShownOrHidden() {
   TVuXTreeLock lock(this);
-  FView->FClearAll = true;
-  FView->FHRange = -1;
+  FView->Request(vrClearAll);
+  FView->Request(vrHRange);
   if (AutoLineVisibleOnly()) InvalidateMultilineHeights(true);
   FUpdated = true;
 }
@@ -96,7 +107,7 @@ void TCustomVuXTree::HeaderSectionChanged(TVuHeaderSection* Section, TSectionCha
   if (!Section || !Section->Visible()) return;
   if (Change == scmAlign || (Change == scmStyle && FSettings.FOwnerDrawByColumn)) {
     TVuXTreeLock lock(this);
-    FView->FClearAll = true;
+    FView->Request(vrClearAll);
   } else if (Change == scmPassword) {
     FView->Invalidate();
   }
@@ -168,7 +179,7 @@ void TCustomVuXTree::HeaderSectionDeleted() {
   if (sections->Count() == 0 && !ComponentState().Contains(csReading)) FShowColumns = false;
   TVuXTreeLock lock(this);
   EnsureFlatList();
-  FView->FClearVis = true;
+  FView->Request(vrClearVis);
   // Each remaining section (now numbered by position) takes the cell of the
   // Index it had before the deletions; sections added meanwhile get a new one.
   const int count = sections->Count();
@@ -212,7 +223,7 @@ void TCustomVuXTree::HeaderSectionDeleted() {
 void TCustomVuXTree::HeaderSectionMoved(TVuHeaderSection* Section, int OldPos, int NewPos) {
   {
     TVuXTreeLock lock(this);
-    FView->FClearAll = true;
+    FView->Request(vrClearAll);
     FUpdated = true;
   }
   const THeaderNumbering num = HeaderSections()->Numbering();

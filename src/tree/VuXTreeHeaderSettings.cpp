@@ -21,7 +21,7 @@ void TCustomVuXTree::SetHeaderSections(TVuXHeaderSections* Value) {
   const int gutter = GutterWidth();
   HeaderSections()->Assign(Value);
   if (TVuXHeaderSection* g = FHeader->GutterSection()) g->SetWidth(gutter);
-  FView->FRangeUpdate = true;
+  FView->Request(vrRangeUpdate);
   FUpdated = true;
 }
 
@@ -63,7 +63,7 @@ void TCustomVuXTree::SetHeaderHeight(int Value) {
   TVuXTreeLock lock(this);
   FHeader->SetRowHeight(RoundHalfEven(double(Value) / std::max(1, FHeader->RowCount())));
   if (FBackgroundType != bgtColorFill) FView->RebuildBackground();
-  FView->FClearAll = FView->FClearVis = true;
+  FView->Request(vrClearAll | vrClearVis);
   FUpdated = true;
 }
 

@@ -333,6 +333,8 @@ TVuXTreeItem* TVuXTreeItem::GetPrevVisible() const {
 void TVuXTreeItem::SetBoolDataBit(Cardinal Mask, bool Value) {
   if (Value) FBoolData |= Mask;
   else FBoolData &= ~Mask;
+  // Opening, closing or hiding an item changes which rows a full scroll shows.
+  if ((Mask & (ibExpanded | ibHidden)) && FOwner) FOwner->VisRowsChanged();
 }
 
 int TVuXTreeItem::VarHeightWeight() const {

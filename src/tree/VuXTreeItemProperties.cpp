@@ -48,8 +48,8 @@ void TVuXTreeItem::SetText(const String& Value) {
     if (FOwner && !IsRoot()) {
       FOwner->TriggerItemChangeEvent(this, icmText);
       TVuXTreeLock lock(FOwner);
-      if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
-      FOwner->View()->FRangeUpdate = true;
+      if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
+      FOwner->View()->Request(vrRangeUpdate);
       FOwner->FUpdated = true;
       if ((FOwner->SortMode() == smAdd || FOwner->SortMode() == smAddClick) &&
           (FOwner->SortSection() == FOwner->MainTreeColumn() || FOwner->SortSection() == -1))
@@ -101,7 +101,7 @@ void TVuXTreeItem::SetIsHTML(bool Value) {
   }
   if (!FOwner || FOwner->IsDestroying()) return;
   TVuXTreeLock lock(FOwner);
-  FOwner->View()->FHRange = -1;
+  FOwner->View()->Request(vrHRange);
   FOwner->SetRelayoutFlags();
 }
 
@@ -169,7 +169,7 @@ void TVuXTreeItem::SelectCells(bool Value) {
     cell->SetSelectedLow(true);
     FCells->SetCol(view->FHitColumn);
   }
-  if (!FOwner->IsUpdating()) view->FClearAll = true;
+  if (!FOwner->IsUpdating()) view->Request(vrClearAll);
 }
 
 void TVuXTreeItem::SetSelected(bool Value) {
@@ -202,6 +202,7 @@ void TVuXTreeItem::SetSelected(bool Value) {
 
 void TVuXTreeItem::SetHeightFlags(Cardinal NewBoolData) {
   const int before = VarHeightWeight();
+  if (FOwner && ((FBoolData ^ NewBoolData) & (ibExpanded | ibHidden))) FOwner->VisRowsChanged();
   FBoolData = NewBoolData;
   // Only an item that is in the tree is counted there.
   if (FOwner && !IsRoot() && FOwner->FlatIndexOf(this) >= 0)
@@ -274,7 +275,7 @@ void TVuXTreeItem::SetMultiline(bool Value) {
   FComplexHeight |= kHeightCacheMask;
   if (!FOwner) return;
   TVuXTreeLock lock(FOwner);
-  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
+  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
   FOwner->SetRelayoutFlags();
 }
 
@@ -283,8 +284,8 @@ void TVuXTreeItem::SetWordWrap(bool Value) {
   SetBoolDataBit(ibWordWrap, Value);
   if (!Multiline() || !FOwner) return;
   TVuXTreeLock lock(FOwner);
-  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
-  FOwner->View()->FRangeUpdate = true;
+  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
+  FOwner->View()->Request(vrRangeUpdate);
   FOwner->FUpdated = true;
   if (FOwner->ShowColumns()) FOwner->SetColumnSizeUpdate(true);
   if (FOwner->AdjustMultilineHeight() || IsHTML()) {
@@ -320,7 +321,7 @@ namespace {
 void RepaintCheckBox(TVuXTreeItem* Item, TCustomVuXTree* Tree) {
   if (!Tree || !Item->ShowCheckBox() || !Tree->ShowCheckBoxes()) return;
   if (Tree->IsUpdating()) Tree->SetUpdated();
-  else Tree->View()->FClearAll = true;
+  else Tree->View()->Request(vrClearAll);
 }
 }  // namespace
 
@@ -369,7 +370,7 @@ void TVuXTreeItem::SetShowCheckBox(bool Value) {
   SetExBit(TVuXTreeItemStaticDataEx::bdShowCheckBox, Value);
   if (FOwner && FOwner->ShowCheckBoxes()) {
     FOwner->ColumnResize();
-    if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
+    if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
     UpdateItem();
   }
 }
@@ -396,7 +397,7 @@ void TVuXTreeItem::SetImageIndex(int Slot, Integer Value) {
     bool reserve = Slot <= 1 ? look.ShowEmptyImages() : look.ShowEmptyImages2();
     if (reserve || !FOwner->ShowColumns()) FOwner->SetColumnSizeUpdate(true);
     else FOwner->AutoSizeColumn(FOwner->MainTreeColumn());
-    if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
+    if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
   }
   UpdateItem();
 }
@@ -427,7 +428,7 @@ void TVuXTreeItem::SetSuppressButtons(bool Value) {
   if (FOwner->ShowButtons() && FOwner->ShowColumns() && !FOwner->IsUpdating())
     FOwner->AutoSizeColumn(FOwner->MainTreeColumn());
   else FOwner->SetColumnSizeUpdate(true);
-  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
+  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
   UpdateItem();
 }
 
@@ -441,9 +442,9 @@ void TVuXTreeItem::SetSuppressLines(bool Value) {
   SetExBit(TVuXTreeItemStaticDataEx::bdSuppressLines, Value);
   if (!FOwner || !FOwner->ShowLines()) return;
   // The lines of every following row may pass by this item.
-  if (!FOwner->IsUpdating()) FOwner->View()->FClearAll = true;
+  if (!FOwner->IsUpdating()) FOwner->View()->Request(vrClearAll);
   FOwner->ColumnResize();
-  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
+  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
   RedrawItem(true);
 }
 
@@ -453,7 +454,7 @@ void TVuXTreeItem::SetIndentAdjust(Integer Value) {
   if (!FOwner) return;
   if (FOwner->ShowColumns()) FOwner->AutoSizeColumn(FOwner->MainTreeColumn());
   else FOwner->SetColumnSizeUpdate(true);
-  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->FHRange = -1;
+  if (!FOwner->ShowColumns() && FullyExpanded()) FOwner->View()->Request(vrHRange);
   UpdateItem();
 }
 
@@ -506,5 +507,5 @@ void TVuXTreeItem::UpdateItem() {
     }
   }
   if (FOwner->IsUpdating()) FOwner->SetUpdated();
-  else FOwner->View()->FClearAll = true;
+  else FOwner->View()->Request(vrClearAll);
 }

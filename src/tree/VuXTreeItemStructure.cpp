@@ -34,7 +34,7 @@ void TVuXTreeItem::Clear() {
     TFocusEventsSuppressed suppressed(tree);
     while (HasChildren()) FList->DeleteChild(GetLastChild());
     FreeChildrenListIfEmpty();
-    if (tree && FullyExpanded()) tree->View()->FVisUpdated = true;
+    if (tree && FullyExpanded()) tree->View()->Request(vrVisUpdated);
   }
   if (tree && tree->ItemFocused() != focused && tree->FireFocusEvents())
     tree->TriggerItemFocusedEvent();
@@ -93,7 +93,7 @@ void TVuXTreeItem::MoveToIns(TVuXTreeItem* NewParent, int AnIndex) {
       (tree->SortSection() == tree->MainTreeColumn() || tree->SortSection() == -1))
     tree->FSortRequired = true;
   TVuXTreeView* view = tree->View();
-  view->FVisUpdated = view->FClearVis = view->FClearAll = true;
+  view->Request(vrVisUpdated | vrClearVis | vrClearAll);
   tree->FUpdated = true;
 }
 
@@ -141,7 +141,7 @@ void TVuXTreeItem::Assign(TPersistent* Source) {
     if (FOwner) {
       TVuXTreeView* view = FOwner->View();
       FOwner->FUpdated = true;
-      view->FVisUpdated = view->FClearVis = view->FClearAll = true;
+      view->Request(vrVisUpdated | vrClearVis | vrClearAll);
     }
     return;
   }
@@ -207,13 +207,13 @@ void TVuXTreeItem::Expand(bool Recursive) {
   {
     TVuXTreeLock lock(tree);
     TVuXTreeView* view = tree ? tree->View() : nullptr;
-    if (view) view->FVisUpdated = view->FRangeUpdate = true;
+    if (view) view->Request(vrVisUpdated | vrRangeUpdate);
     SetBoolDataBit(ibExpanded, true);
     if (Recursive)
       for (int i = 0; i < Count(); ++i) Children(i)->Expand(true);
     if (view) {
-      if (!tree->ShowColumns() && FullyExpanded()) view->FHRange = -1;
-      view->FClearVis = true;
+      if (!tree->ShowColumns() && FullyExpanded()) view->Request(vrHRange);
+      view->Request(vrClearVis);
       tree->FUpdated = true;
     }
   }
@@ -232,7 +232,7 @@ void TVuXTreeItem::Collapse(bool Recursive) {
   {
     TVuXTreeLock lock(tree);
     TVuXTreeView* view = tree ? tree->View() : nullptr;
-    if (view) view->FRangeUpdate = view->FVisUpdated = true;
+    if (view) view->Request(vrRangeUpdate | vrVisUpdated);
     SetBoolDataBit(ibExpanded, false);
     if (tree) {
       TVuXTreeItem* focused = tree->ItemFocused();
@@ -255,8 +255,8 @@ void TVuXTreeItem::Collapse(bool Recursive) {
         tree->SetItemSelected(p, false);
     }
     if (view) {
-      if (!tree->ShowColumns() && FullyExpanded()) view->FHRange = -1;
-      view->FClearVis = view->FClearAll = true;
+      if (!tree->ShowColumns() && FullyExpanded()) view->Request(vrHRange);
+      view->Request(vrClearVis | vrClearAll);
       tree->FUpdated = true;
     }
   }

@@ -82,11 +82,11 @@ void TVuXTreeItems::FlagRelayoutForParent(TVuXTreeItem* Parent, bool ClearAll) {
   if (!FOwner) return;
   TVuXTreeView* view = FOwner->View();
   if (Parent->Expanded() && Parent->FullyExpanded()) {
-    view->FClearVis = view->FVisUpdated = true;
-    if (ClearAll) view->FClearAll = true;
+    view->Request(vrClearVis | vrVisUpdated);
+    if (ClearAll) view->Request(vrClearAll);
   }
   FOwner->FUpdated = true;
-  view->FRangeUpdate = true;
+  view->Request(vrRangeUpdate);
 }
 
 void TVuXTreeItems::LinkChild(TVuXTreeItem* Parent, TVuXTreeItem* Item, TLinkMode Mode) {
@@ -258,7 +258,7 @@ void TVuXTreeItems::DeleteItem(TVuXTreeItem* Child) {
     DeleteChild(Child);
     if (tree && parent->Expanded() && parent->FullyExpanded()) {
       TVuXTreeView* view = tree->View();
-      view->FClearVis = view->FClearAll = view->FVisUpdated = true;
+      view->Request(vrClearVis | vrClearAll | vrVisUpdated);
       tree->FUpdated = true;
     }
   }
@@ -322,7 +322,7 @@ void TVuXTreeItems::DeleteChild(TVuXTreeItem* Child) {
   delete Child;
   if (FOwner) {
     FOwner->FUpdated = true;
-    FOwner->View()->FRangeUpdate = true;
+    FOwner->View()->Request(vrRangeUpdate);
   }
 }
 
@@ -364,7 +364,7 @@ void TVuXTreeItems::RemoveItem(TVuXTreeItem* Child) {
   if (index >= 0) parent->ChildDelete(index);
   if (FOwner) {
     TVuXTreeView* view = FOwner->View();
-    view->FClearVis = view->FClearAll = view->FVisUpdated = true;
+    view->Request(vrClearVis | vrClearAll | vrVisUpdated);
     FOwner->FUpdated = true;
   }
 }
@@ -396,7 +396,7 @@ void TVuXTreeItems::AddExistingItem(TVuXTreeItem* Item, TVuXTreeItem* Parent) {
   if (FOwner) {
     FOwner->FTotalVarHeightCount += Item->VarHeightWeight();
     TVuXTreeView* view = FOwner->View();
-    view->FClearVis = view->FClearAll = view->FVisUpdated = view->FRangeUpdate = true;
+    view->Request(vrClearVis | vrClearAll | vrVisUpdated | vrRangeUpdate);
     FOwner->FUpdated = true;
   }
 }
@@ -441,8 +441,8 @@ void TVuXTreeItems::DropAllItems() {
   TVuXTreeView* view = tree->View();
   view->FPassedItem = view->FTrackItem = nullptr;
   tree->FDelayedItem = nullptr;
-  if (FRoot->FullyExpanded()) view->FVisUpdated = true;
-  view->FRangeUpdate = true;
+  if (FRoot->FullyExpanded()) view->Request(vrVisUpdated);
+  view->Request(vrRangeUpdate);
   tree->FUpdated = true;
 }
 
@@ -462,8 +462,8 @@ void TVuXTreeItems::Clear() {
   if (multi) tree->SetMultiSelect(true);
   if (tree) {
     TVuXTreeView* view = tree->View();
-    view->FHRange = -1;
-    if (hadItems) view->FVisUpdated = view->FClearVis = view->FClearAll = true;
+    view->Request(vrHRange);
+    if (hadItems) view->Request(vrVisUpdated | vrClearVis | vrClearAll);
     tree->FUpdated = true;
   }
 }
@@ -511,8 +511,8 @@ void TVuXTreeItems::Assign(TPersistent* Source) {
     FRoot->Assign(items->FRoot);
     if (FOwner) {
       TVuXTreeView* view = FOwner->View();
-      view->FHRange = -1;
-      view->FVisUpdated = view->FClearVis = view->FClearAll = true;
+      view->Request(vrHRange);
+      view->Request(vrVisUpdated | vrClearVis | vrClearAll);
       FOwner->FUpdated = true;
     }
     return;

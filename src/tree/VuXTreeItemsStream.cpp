@@ -69,7 +69,7 @@ void TVuXTreeItems::LoadItems(TStream& Stream) {
     if (!readError) readError = std::current_exception();
   }
   if (FOwner) {
-    FOwner->View()->FHRange = -1;
+    FOwner->View()->Request(vrHRange);
     FOwner->SetRelayoutFlags();
   }
   if (readError) std::rethrow_exception(readError);

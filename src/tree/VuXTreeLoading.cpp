@@ -17,7 +17,10 @@ void TCustomVuXTree::SetRightAlignedView(bool Value) {
   FRightAlignedView = Value;
   // While a form is read the header takes it in Loaded, after its own sections.
   if (!ComponentState().Contains(csLoading)) FHeader->SetRightAlignedOrder(Value);
-  FView->Invalidate();
+  // Every column and the main cell's parts change sides.
+  TVuXTreeLock lock(this);
+  FView->Request(vrClearVis | vrClearAll);
+  FUpdated = true;
 }
 
 void TCustomVuXTree::DefineProperties(TFiler* Filer) {
@@ -63,7 +66,7 @@ void TCustomVuXTree::Loaded() {
     TriggerSortEndEvent();
   }
   FUpdated = true;
-  FView->FClearAll = true;
+  FView->Request(vrClearAll);
   if (HandleAllocated()) FontIntoStyle();
   ReRenderAllHTMLItems();
   if (SelectColumn() < -1 || SelectColumn() >= SectionCount()) FSettings.FSelectColumn = -1;

@@ -153,7 +153,7 @@ unsigned TCustomVuXTree::MeasureFlags(TVuXTreeItem* Item, bool WordBreak) const 
 }
 
 bool TCustomVuXTree::OwnerDrawsCell(TVuHeaderSection* Section, const String& Text,
-                                    const TVuXCellStyle* Style) const {
+                                    const TVuXCellStyleAncestor* Style) const {
   return (OwnerDrawByColumn() && FShowColumns && Section && Section->Style() == vuhsOwnerDraw) ||
          (!OwnerDrawByColumn() && Text == OwnerDrawMask()) || Style->DrawStyle() == vuhsOwnerDraw;
 }

@@ -57,7 +57,7 @@ void TCustomVuXTree::SetRadioButtonGlyph(TBitmap* Value) { SetGlyph(RadioButtonG
 void TCustomVuXTree::RepaintCheckBoxes() {
   if (!ShowCheckBoxes()) return;
   TVuXTreeLock lock(this);
-  FView->FClearAll = true;
+  FView->Request(vrClearAll);
   FUpdated = true;
 }
 
@@ -70,8 +70,8 @@ void TCustomVuXTree::SetCustomPlusMinus(bool Value) {
     MinusPicture();
     LeafPicture();
   }
-  if (!FShowColumns) FView->FHRange = -1;
-  FView->FClearAll = true;
+  if (!FShowColumns) FView->Request(vrHRange);
+  FView->Request(vrClearAll);
   FUpdated = true;
 }
 
@@ -103,9 +103,9 @@ void TCustomVuXTree::ButtonPictureChanged() {
   TVuXTreeLock lock(this);
   if (FAutoLineHeight) {
     RemeasureLineHeight();
-    FView->FVisUpdated = true;
+    FView->Request(vrVisUpdated);
   }
-  FView->FRangeUpdate = true;
+  FView->Request(vrRangeUpdate);
   FUpdated = true;
 }
 
@@ -113,8 +113,8 @@ void TCustomVuXTree::GlyphChanged() {
   if (!FCustomCheckboxes || FView->Painting()) return;
   TVuXTreeLock lock(this);
   RemeasureLineHeight();
-  FView->FVisUpdated = true;
-  FView->FRangeUpdate = true;
+  FView->Request(vrVisUpdated);
+  FView->Request(vrRangeUpdate);
   FUpdated = true;
 }
 
@@ -147,6 +147,6 @@ void TCustomVuXTree::CMFontChanged(TMessage& Message) {
   ReRenderAllHTMLItems();
   TVuXTreeLock lock(this);
   RemeasureLineHeight();
-  FView->FRangeUpdate = true;
+  FView->Request(vrRangeUpdate);
   FUpdated = true;
 }

@@ -174,12 +174,14 @@ void TCustomVuXTree::SetFixedTopRowNum(int Value) {
     FFixedTopRowNum = Value;
     return;
   }
-  Value = std::max(0, std::min(Value, FView->VisibleRowCount() - FFixedBottomRowNum));
+  // The rows that fit bound the count once the view has its size.
+  if (FView->HandleAllocated())
+    Value = std::max(0, std::min(Value, FView->VisibleRowCount() - FFixedBottomRowNum));
   if (Value == FFixedTopRowNum) return;
   FFixedTopRowNum = Value;
   {
     TVuXTreeLock lock(this);
-    FView->FClearVis = true;
+    FView->Request(vrClearVis);
     FUpdated = true;
     UpdateScrollBars();
   }
@@ -193,12 +195,13 @@ void TCustomVuXTree::SetFixedBottomRowNum(int Value) {
     FFixedBottomRowNum = Value;
     return;
   }
-  Value = std::max(0, std::min(Value, FView->VisibleRowCount() - FFixedTopRowNum));
+  if (FView->HandleAllocated())
+    Value = std::max(0, std::min(Value, FView->VisibleRowCount() - FFixedTopRowNum));
   if (Value == FFixedBottomRowNum) return;
   FFixedBottomRowNum = Value;
   {
     TVuXTreeLock lock(this);
-    FView->FClearVis = true;
+    FView->Request(vrClearVis);
     FUpdated = true;
     UpdateScrollBars();
   }

@@ -18,16 +18,16 @@ void TCustomVuXTree::ApplySettingEffects(unsigned Effects, const std::function<v
     Store();
     FUpdated = true;
     TVuXTreeView* view = FView;
-    if (Effects & seRange) view->FRangeUpdate = true;
-    if (Effects & seRows) view->FClearVis = true;
-    if (Effects & seRepaintAll) view->FClearAll = true;
-    if (Effects & seCount) view->FVisUpdated = true;
-    if ((Effects & seHExtent) && !FShowColumns) view->FHRange = -1;
+    if (Effects & seRange) view->Request(vrRangeUpdate);
+    if (Effects & seRows) view->Request(vrClearVis);
+    if (Effects & seRepaintAll) view->Request(vrClearAll);
+    if (Effects & seCount) view->Request(vrVisUpdated);
+    if ((Effects & seHExtent) && !FShowColumns) view->Request(vrHRange);
     if ((Effects & seLineHeight) && FAutoLineHeight) {
       const int height = DefaultLineHeight();
       if (height != FLineHeight) {
         FLineHeight = height;
-        view->FClearVis = view->FClearAll = true;
+        view->Request(vrClearVis | vrClearAll);
       }
     }
   } else {

@@ -1,43 +1,143 @@
 #include "tree/VuXTreeView.h"
 
+#include "platform/graphics/Bitmap.h"
 #include "tree/VuXTree.h"
+#include "tree/VuXTreePainter.h"
 
-TVuXTreeView::TVuXTreeView(TCustomVuXTree* ATree) : TVuTreeViewAncestor(ATree), FTree(ATree) {}
+TVuXTreeView::TVuXTreeView(TCustomVuXTree* ATree)
+    : TVuTreeViewAncestor(ATree), FTree(ATree), FLayout(ATree) {
+  FTmpBmp = std::make_unique<TBitmap>();
+}
 
-void TVuXTreeView::SetTopIndex(int Value) {
-  int maxTop = std::max(0, FTree->TotalVisCount() - 1);
-  Value = std::clamp(Value, 0, maxTop);
-  if (Value == FTopIndex) return;
-  FTopIndex = Value;
-  RebuildVisibleRows();
-  ++FFullRepaintCount;
+TVuXTreeView::~TVuXTreeView() = default;
+
+void TVuXTreeView::Request(unsigned What) {
+  FRequests |= What;
+  if (What & (vrClearVis | vrClearAll | vrRangeUpdate))
+    FLayout.Invalidate(TVuXTreeLayout::lpRows | TVuXTreeLayout::lpColumns);
+}
+
+TVuXTreeLayout& TVuXTreeView::Layout() {
+  if (FLayout.Dirty()) FLayout.Update();
+  return FLayout;
+}
+
+void TVuXTreeView::ApplyTopIndex(int Value) { FLayout.ApplyTopIndex(Value); }
+
+void TVuXTreeView::SetTopIndexClamped(int Value) {
+  {
+    TVuXTreeLock lock(FTree);
+    Value = std::max(Value, FTree->FixedTopRowNum());
+    FTrackItem = nullptr;
+    if (FTree->ComponentState().Contains(csReading)) {
+      FLayout.StoreTopIndex(Value);
+      return;
+    }
+    Value = std::max(0, std::min(Value, FLayout.MaxTopIndex()));
+    if (Value != FLayout.TopIndex()) {
+      FTree->SetUpdated();
+      Request(vrClearVis | vrClearAll);
+      ApplyTopIndex(Value);
+      ++FFullRepaintCount;
+    }
+  }
+  FTree->VertPositionChanged();
+}
+
+void TVuXTreeView::SetLeftPositionClamped(int Value) {
+  {
+    TVuXTreeLock lock(FTree);
+    if (FTree->ComponentState().Contains(csReading)) {
+      FLayout.StoreLeftPosition(Value);
+      return;
+    }
+    Value = std::max(0, std::min(Value, FLayout.HRange() - FLayout.ClientWidth()));
+    if (Value != FLayout.LeftPosition()) {
+      FLayout.StoreLeftPosition(Value);
+      FTree->HeaderLeftPositionChanged(Value);
+      FTree->SetUpdated();
+      Request(vrClearAll | vrRangeUpdate);
+    }
+  }
+  FTree->HorzPositionChanged();
+}
+
+void TVuXTreeView::DefineHRange() { FLayout.DefineHRange(); }
+
+TRect TVuXTreeView::GetItemRect(int VisIndex) { return Layout().RowRect(VisIndex); }
+
+TVuXTreeItem* TVuXTreeView::GetItemAtY(int Y) {
+  TVuXTreeLayout& layout = Layout();
+  const int row = layout.RowAtY(Y);
+  return row >= 0 ? layout.Row(row).Item : nullptr;
+}
+
+TVuXTreeItem* TVuXTreeView::GetItemAt(int X, int Y, TSTItemPart& ItemPart, int& HitColumn) {
+  const TLayoutHit hit = Layout().HitTest(TPoint(X, Y));
+  ItemPart = hit.Part;
+  HitColumn = hit.Column;
+  FHitColumn = hit.Column;
+  return hit.Item;
 }
 
 void TVuXTreeView::RebuildVisibleRows() {
-  FVisibleRows.Clear();
-  TVuXTreeItems* items = FTree->Items();
-  if (FTopIndex >= FTree->TotalVisCount()) FTopIndex = std::max(0, FTree->TotalVisCount() - 1);
-  for (int row = FTopIndex; row < FTree->TotalVisCount() && FVisibleRows.Count() < FVisibleRowCount;
-       ++row)
-    FVisibleRows.Add(items->ItemAsVis(row));
+  FLayout.Invalidate(TVuXTreeLayout::lpColumns);
+  FLayout.Update();
+  FLayout.ApplyTopIndex(FLayout.TopIndex());
   ++FRebuildCount;
 }
 
 void TVuXTreeView::RemoveFromVisibleRows(TVuXTreeItem* Item) {
-  if (FVisibleRows.Count() == 0) return;
-  int i = FVisibleRows.IndexOfBack(FVisibleRows.Count() - 1, Item);
-  if (i >= 0) FVisibleRows.Delete(i);
+  // The rows are rebuilt before they are read again; until then none may
+  // point at an item that is going.
+  if (FLayout.IndexOf(Item) >= 0) {
+    FLayout.ClearRows();
+    FLayout.Invalidate(TVuXTreeLayout::lpRows);
+  }
 }
 
-void TVuXTreeView::InvalidateItem(TVuXTreeItem*) {
+void TVuXTreeView::ClearVisibleRows() {
+  FLayout.ClearRows();
+  FLayout.Invalidate(TVuXTreeLayout::lpRows);
+}
+
+void TVuXTreeView::InvalidateItem(TVuXTreeItem* Item) {
   ++FInvalidatedRows;
-  Invalidate();
+  const int row = FLayout.Dirty() ? -1 : FLayout.IndexOf(Item);
+  if (row < 0) {
+    Invalidate();
+    return;
+  }
+  TRect r = FLayout.RowRect(row);
+  InvalidateRect(&r, false);
 }
 
 void TVuXTreeView::RepaintFromFlags() {
-  if (FClearAll) {
-    ++FFullRepaintCount;
-    FClearAll = false;
-    Invalidate();
+  if (!HandleAllocated() || FTree->UpdateCount() > 0) return;
+  if (Requested(vrClearAll)) ++FFullRepaintCount;
+  Served(vrClearAll | vrRangeUpdate);
+  Invalidate();
+}
+
+void TVuXTreeView::RebuildBackground() {
+  if (FTree) TVuXTreePainter::RenderBackground(*FTree, *FTmpBmp, ClientWidth(), ClientHeight());
+}
+
+void TVuXTreeView::Resize() {
+  TVuTreeViewAncestor::Resize();
+  if (!FTree || FTree->IsDestroying()) return;
+  {
+    TVuXTreeLock lock(FTree);
+    FTree->SetUpdated();
+    Request(vrClearVis | vrClearAll | vrVisUpdated);
+    FLayout.SetClientSize(ClientWidth(), ClientHeight());
+    FLayout.Update();
   }
+  if (FTree->BackgroundType() != bgtColorFill) RebuildBackground();
+}
+
+void TVuXTreeView::Paint() {
+  TScopedFlag painting(FPainting);
+  TVuXTreePainter painter(*this, *Canvas());
+  painter.Paint(PaintRect());
 }

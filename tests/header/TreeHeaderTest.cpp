@@ -181,9 +181,9 @@ TEST_F(TreeHeaderTest, AnUnmadeRowAnswersLikeAMadeOne) {
 TEST(TreeHeaderEvents, ResizeRemeasuresMultilineRowsAndAnnouncesTheColumn) {
   struct TCountingTree : TVuXTree {
     TCountingTree() : TVuXTree(nullptr) {}
-    int Measured = 0;
+    int Measured = 0;  // measures for a height: at a width (widths are measured without one)
     void MeasureCell(TVuXTreeItem* Item, int Column, int Width, TPoint& Size) override {
-      ++Measured;
+      if (Width > 0) ++Measured;
       TVuXTree::MeasureCell(Item, Column, Width, Size);
     }
   } tree;
@@ -206,7 +206,9 @@ TEST(TreeHeaderEvents, ResizeRemeasuresMultilineRowsAndAnnouncesTheColumn) {
   EXPECT_GT(tree.Measured, afterFirst) << "measured again for the new width";
 
   // Without a window no row is on screen: hiding a column keeps the height
-  // when only visible columns count for it.
+  // when only visible columns count for it (and no column is sized to fit,
+  // which measures every row again).
+  tree.SetAutoResizeColumns(false);
   tree.SetAutoLineVisibleOnly(true);
   const int beforeHide = tree.Measured;
   s.Item(0)->SetVisible(false);

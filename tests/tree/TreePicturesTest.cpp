@@ -31,15 +31,15 @@ TEST(TreePictures, ButtonPictureChangesCountOnlyWithCustomButtons) {
   picture.SetSize(11, 11);
   TVuXTreeLock lock(&tree);
   TVuXTreeView* view = tree.View();
-  view->FVisUpdated = view->FRangeUpdate = false;
+  view->Served(vrVisUpdated | vrRangeUpdate);
   tree.SetMinusPicture(&picture);
-  EXPECT_FALSE(view->FVisUpdated || view->FRangeUpdate);
+  EXPECT_FALSE(view->Requested(vrVisUpdated | vrRangeUpdate));
   tree.SetCustomPlusMinus(true);
-  view->FVisUpdated = view->FRangeUpdate = false;
+  view->Served(vrVisUpdated | vrRangeUpdate);
   picture.SetSize(12, 12);
   tree.SetMinusPicture(&picture);
-  EXPECT_TRUE(view->FVisUpdated);
-  EXPECT_TRUE(view->FRangeUpdate);
+  EXPECT_TRUE(view->Requested(vrVisUpdated));
+  EXPECT_TRUE(view->Requested(vrRangeUpdate));
 }
 
 // Custom check boxes size the rows by their glyph; taking the glyph away

@@ -121,12 +121,12 @@ TEST(TreeProperties, SettersAskForWhatTheirValuesAffect) {
     TVuXTree tree(nullptr);
     TVuXTreeView* view = tree.View();
     TVuXTreeLock outer(&tree);
-    view->FRangeUpdate = view->FClearVis = view->FClearAll = view->FVisUpdated = false;
+    view->Served(vrRangeUpdate | vrClearVis | vrClearAll | vrVisUpdated);
     ASSERT_FALSE(tree.Updated());
     SetPropText(&tree, QString::fromLatin1(c.Name), QString::fromLatin1(c.Value));
     EXPECT_EQ(Prop(&tree, c.Name), QString::fromLatin1(c.Value)) << c.Name;
-    const TRequests got{tree.Updated(), view->FRangeUpdate, view->FClearVis, view->FClearAll,
-                        view->FVisUpdated};
+    const TRequests got{tree.Updated(), view->Requested(vrRangeUpdate), view->Requested(vrClearVis),
+                        view->Requested(vrClearAll), view->Requested(vrVisUpdated)};
     EXPECT_EQ(got.Updated, c.Expected.Updated) << c.Name;
     EXPECT_EQ(got.Range, c.Expected.Range) << c.Name;
     EXPECT_EQ(got.Rows, c.Expected.Rows) << c.Name;

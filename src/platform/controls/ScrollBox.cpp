@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+const TTypeInfo* TypeInfoOf_TScrollBarKind() {
+  static const TTypeInfo* t =
+      RegisterEnumType(QStringLiteral("TScrollBarKind"), {"sbHorizontal", "sbVertical"});
+  return t;
+}
+
 VU_IMPLEMENT_CLASS(TScrollBox, TCustomControl, b) {
   b.Bool("AutoScroll", &TScrollBox::AutoScroll, &TScrollBox::SetAutoScroll, 1);
 }

@@ -9,6 +9,7 @@
 class TScrollBox;
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
+const TTypeInfo* TypeInfoOf_TScrollBarKind();
 
 class TControlScrollBar {
  public:

@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
-constexpr int KeyboardDelaySetting = 1;   // 500 ms
-constexpr int KeyboardSpeedSetting = 31;  // about 31 ms between repeats
-constexpr int WheelScrollLines = 3;
+// The classic defaults; programs and tests may change them.
+int KeyboardDelaySetting = 1;   // 500 ms
+int KeyboardSpeedSetting = 31;  // about 31 ms between repeats
+int WheelScrollLines = 3;
 }  // namespace
 
 int GetSystemMetrics(int Index) {
@@ -42,6 +45,9 @@ bool SystemParametersInfo(int Action, int& Value) {
     case SPI_GETKEYBOARDSPEED: Value = KeyboardSpeedSetting; return true;
     case SPI_GETWHEELSCROLLLINES: Value = WheelScrollLines; return true;
     case SPI_GETDROPSHADOW: Value = 0; return true;
+    case SPI_SETKEYBOARDDELAY: KeyboardDelaySetting = std::clamp(Value, 0, 3); return true;
+    case SPI_SETKEYBOARDSPEED: KeyboardSpeedSetting = std::clamp(Value, 0, 31); return true;
+    case SPI_SETWHEELSCROLLLINES: WheelScrollLines = std::clamp(Value, 0, 100); return true;
     default: return false;
   }
 }

@@ -16,10 +16,15 @@ constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL =
 int GetSystemMetrics(int Index);
 Cardinal GetDoubleClickTime();
 
-// SystemParametersInfo's settings that the controls read.
-constexpr int SPI_GETKEYBOARDSPEED = 0x000A, SPI_GETKEYBOARDDELAY = 0x0016,
-              SPI_GETWHEELSCROLLLINES = 0x0068, SPI_GETDROPSHADOW = 0x1024;
-// Writes the setting's value to Value; false for a setting not kept here.
+// SystemParametersInfo's settings that the controls read, and the ones a
+// program (or a test) may change: keyboard delay (0..3), keyboard speed
+// (0..31) and wheel lines (0..100).
+constexpr int SPI_GETKEYBOARDSPEED = 0x000A, SPI_SETKEYBOARDSPEED = 0x000B,
+              SPI_GETKEYBOARDDELAY = 0x0016, SPI_SETKEYBOARDDELAY = 0x0017,
+              SPI_GETWHEELSCROLLLINES = 0x0068, SPI_SETWHEELSCROLLLINES = 0x0069,
+              SPI_GETDROPSHADOW = 0x1024;
+// A GET action writes the setting's value to Value; a SET action takes
+// Value (clamped to the setting's range). False for a setting not kept here.
 bool SystemParametersInfo(int Action, int& Value);
 
 // The keyboard delay setting (0..3) in milliseconds: (setting + 1) x 250.

@@ -55,6 +55,12 @@ struct TRect {
   constexpr bool Contains(TPoint p) const {
     return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
   }
+  // The common part; an empty rectangle keeps the edges it got (unlike the
+  // classic IntersectRect, which zeroes it).
+  constexpr TRect Intersect(const TRect& o) const {
+    return {Left > o.Left ? Left : o.Left, Top > o.Top ? Top : o.Top,
+            Right < o.Right ? Right : o.Right, Bottom < o.Bottom ? Bottom : o.Bottom};
+  }
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 

@@ -150,64 +150,62 @@ const TTypeInfo* TypeInfoTColor() {
 
 namespace {
 constexpr int kRGBMax = 255;
-constexpr int kUndefinedHue = HLSMAX * 2 / 3;
 
-int HueToRGB(int n1, int n2, int hue) {
-  if (hue < 0) hue += HLSMAX;
-  if (hue > HLSMAX) hue -= HLSMAX;
-  if (hue < HLSMAX / 6) return n1 + (((n2 - n1) * hue + HLSMAX / 12) / (HLSMAX / 6));
-  if (hue < HLSMAX / 2) return n2;
-  if (hue < HLSMAX * 2 / 3)
-    return n1 + (((n2 - n1) * (HLSMAX * 2 / 3 - hue) + HLSMAX / 12) / (HLSMAX / 6));
+int HueToRGB(int n1, int n2, int hue, int M) {
+  if (hue < 0) hue += M;
+  if (hue > M) hue -= M;
+  if (hue < M / 6) return n1 + (((n2 - n1) * hue + M / 12) / (M / 6));
+  if (hue < M / 2) return n2;
+  if (hue < M * 2 / 3) return n1 + (((n2 - n1) * (M * 2 / 3 - hue) + M / 12) / (M / 6));
   return n1;
 }
 }  // namespace
 
-void ColorRGBToHLS(TColorRef RGBColor, Word& Hue, Word& Luminance, Word& Saturation) {
+void ColorRGBToHLS(TColorRef RGBColor, Word& Hue, Word& Luminance, Word& Saturation, int Scale) {
+  const int M = Scale;
   const int r = GetRValue(RGBColor), g = GetGValue(RGBColor), b = GetBValue(RGBColor);
   const int cMax = std::max({r, g, b}), cMin = std::min({r, g, b});
-  int l = ((cMax + cMin) * HLSMAX + kRGBMax) / (2 * kRGBMax);
+  int l = ((cMax + cMin) * M + kRGBMax) / (2 * kRGBMax);
   int h, s;
   if (cMax == cMin) {
     s = 0;
-    h = kUndefinedHue;
+    h = M * 2 / 3;  // no hue: the classic "undefined" value
   } else {
     const int sum = cMax + cMin, diff = cMax - cMin;
-    if (l <= HLSMAX / 2)
-      s = (diff * HLSMAX + sum / 2) / sum;
+    if (l <= M / 2)
+      s = (diff * M + sum / 2) / sum;
     else
-      s = (diff * HLSMAX + (2 * kRGBMax - sum) / 2) / (2 * kRGBMax - sum);
-    const int rd = ((cMax - r) * (HLSMAX / 6) + diff / 2) / diff;
-    const int gd = ((cMax - g) * (HLSMAX / 6) + diff / 2) / diff;
-    const int bd = ((cMax - b) * (HLSMAX / 6) + diff / 2) / diff;
+      s = (diff * M + (2 * kRGBMax - sum) / 2) / (2 * kRGBMax - sum);
+    const int rd = ((cMax - r) * (M / 6) + diff / 2) / diff;
+    const int gd = ((cMax - g) * (M / 6) + diff / 2) / diff;
+    const int bd = ((cMax - b) * (M / 6) + diff / 2) / diff;
     if (r == cMax)
       h = bd - gd;
     else if (g == cMax)
-      h = HLSMAX / 3 + rd - bd;
+      h = M / 3 + rd - bd;
     else
-      h = 2 * HLSMAX / 3 + gd - rd;
-    if (h < 0) h += HLSMAX;
-    if (h > HLSMAX) h -= HLSMAX;
+      h = 2 * M / 3 + gd - rd;
+    if (h < 0) h += M;
+    if (h > M) h -= M;
   }
   Hue = Word(h);
   Luminance = Word(l);
   Saturation = Word(s);
 }
 
-TColorRef ColorHLSToRGB(Word Hue, Word Luminance, Word Saturation) {
-  const int h = std::min<int>(Hue, HLSMAX), l = std::min<int>(Luminance, HLSMAX),
-            s = std::min<int>(Saturation, HLSMAX);
+TColorRef ColorHLSToRGB(Word Hue, Word Luminance, Word Saturation, int Scale) {
+  const int M = Scale;
+  const int h = std::min<int>(Hue, M), l = std::min<int>(Luminance, M), s = std::min<int>(Saturation, M);
   if (s == 0) {
-    const int v = (l * kRGBMax + HLSMAX / 2) / HLSMAX;
+    const int v = (l * kRGBMax + M / 2) / M;
     return RGB(v, v, v);
   }
-  const int m2 = l <= HLSMAX / 2 ? (l * (HLSMAX + s) + HLSMAX / 2) / HLSMAX
-                                 : l + s - ((l * s) + HLSMAX / 2) / HLSMAX;
+  const int m2 = l <= M / 2 ? (l * (M + s) + M / 2) / M : l + s - ((l * s) + M / 2) / M;
   const int m1 = 2 * l - m2;
   auto channel = [&](int hue) {
-    return std::clamp((HueToRGB(m1, m2, hue) * kRGBMax + HLSMAX / 2) / HLSMAX, 0, 255);
+    return std::clamp((HueToRGB(m1, m2, hue, M) * kRGBMax + M / 2) / M, 0, 255);
   };
-  return RGB(channel(h + HLSMAX / 3), channel(h), channel(h - HLSMAX / 3));
+  return RGB(channel(h + M / 3), channel(h), channel(h - M / 3));
 }
 
 TColorRef ColorAdjustLuma(TColorRef RGBColor, int Percent, bool Scale) {

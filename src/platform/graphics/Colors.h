@@ -108,10 +108,12 @@ void GetColorValues(const std::function<void(const String&)>& Proc);
 const class TTypeInfo* TypeInfoTColor();
 
 // Hue, luminance and saturation on the 0..240 scale of the classic colour
-// dialog. An achromatic colour reports the hue 160.
+// dialog (or on another Scale; some painters use 0..252). An achromatic
+// colour reports the hue two thirds of the scale (160 of 240).
 constexpr int HLSMAX = 240;
-void ColorRGBToHLS(TColorRef RGBColor, Word& Hue, Word& Luminance, Word& Saturation);
-TColorRef ColorHLSToRGB(Word Hue, Word Luminance, Word Saturation);
+void ColorRGBToHLS(TColorRef RGBColor, Word& Hue, Word& Luminance, Word& Saturation,
+                   int Scale = HLSMAX);
+TColorRef ColorHLSToRGB(Word Hue, Word Luminance, Word Saturation, int Scale = HLSMAX);
 // Moves the luminance by Percent of the full scale (negative darkens).
 TColorRef ColorAdjustLuma(TColorRef RGBColor, int Percent, bool Scale = true);
 
