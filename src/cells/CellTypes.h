@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations of cells and columns shared by the tree, its cells and its header.
 
+#include "controls/VuPackTypes.h"  // TPyxBorderSides, shared with the pack's controls
 #include "platform/core/Set.h"
 
 enum TVuFieldType {
@@ -11,5 +12,3 @@ using TVuFieldTypes = TSet<TVuFieldType>;
 
 enum TVuSectionStyle { vuhsText, vuhsOwnerDraw, vuhsPictureOnly, vuhsImageIndex };
 enum TVuItemBorderStyle { ibsNone, ibsRaised, ibsFlat, ibsSunken, ibsSpace };
-enum TPyxBorderSide { ebsLeft, ebsRight, ebsTop, ebsBottom };
-using TPyxBorderSides = TSet<TPyxBorderSide>;

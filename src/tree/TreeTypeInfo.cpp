@@ -1,5 +1,7 @@
 // Published type information of the tree's enumerations and sets, so that
-// stored forms and styles can name their values.
+// stored forms and styles can name their values. The ones the tree shares
+// with the pack's controls (backgrounds, flat borders, border sides) are
+// described with those controls.
 
 #include "platform/core/TypInfo.h"
 #include "tree/VuXTreeSettings.h"
@@ -27,16 +29,7 @@ VU_ENUM_TYPE_INFO(TDragTargetDraw, "ColorFrame", "ColorRect", "SelColorRect", "d
 VU_ENUM_TYPE_INFO(TVuIncSearchScope, "issWholeTree", "issWithinParent")
 VU_ENUM_TYPE_INFO(TVuIncSearchColumn, "iscMainText", "iscSortColumn")
 VU_ENUM_TYPE_INFO(TVirtualityLevel, "vlNone", "vlTextAndStyles", "vlAllProps")
-VU_ENUM_TYPE_INFO(TVuFlatBorderType, "fbtFlat", "fbtSunken", "fbtSunkenInner", "fbtSunkenOuter",
-                  "fbtRaised", "fbtRaisedInner", "fbtRaisedOuter", "fbtBump", "fbtBigBump",
-                  "fbtEtched", "fbtFramed", "fbtLine", "fbtLineBorder", "fbtNone",
-                  "fbtColorLineBorder")
 VU_ENUM_TYPE_INFO(TPyxVerticalAlign, "vaTop", "vaMiddle", "vaBottom")
-VU_ENUM_TYPE_INFO(TPyxBackgroundType, "bgtTileBitmap", "bgtStretchBitmap", "bgtColorFill",
-                  "bgtCenterBitmap", "bgtTopLeftBitmap", "bgtHorzGradient", "bgtVertGradient",
-                  "bgtSquareGradient", "bgtEllipticGradient", "bgtTopLeftGradient",
-                  "bgtTopRightGradient", "bgtBottomLeftGradient", "bgtBottomRightGradient",
-                  "bgtTopLeftDiagonalGradient", "bgtTopRightDiagonalGradient")
 VU_ENUM_TYPE_INFO(TScrollStyle, "ssNone", "ssHorizontal", "ssVertical", "ssBoth")
 VU_ENUM_TYPE_INFO(TBevelKind, "bkNone", "bkTile", "bkSoft", "bkFlat")
 VU_ENUM_TYPE_INFO(TVuFieldType, "sftCustom", "sftText", "sftNumber", "sftFloating", "sftDateTime",
@@ -45,10 +38,3 @@ VU_ENUM_TYPE_INFO(TVuFieldType, "sftCustom", "sftText", "sftNumber", "sftFloatin
 
 #undef VU_ENUM_TYPE_INFO
 
-const TTypeInfo* TypeInfoOf_TPyxBorderSides() {
-  static const TTypeInfo* info = RegisterSetType(
-      QStringLiteral("TPyxBorderSides"),
-      RegisterEnumType(QStringLiteral("TPyxBorderSide"),
-                       {"ebsLeft", "ebsRight", "ebsTop", "ebsBottom"}));
-  return info;
-}

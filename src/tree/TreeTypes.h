@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations, event types and errors shared by the tree, its items and its view.
 
+#include "controls/VuPackTypes.h"  // backgrounds and flat borders, shared with the pack's controls
 #include "platform/core/Core.h"
 
 #include <functional>
@@ -44,21 +45,11 @@ enum TVuIncSearchColumn { iscMainText, iscSortColumn };
 enum TSTItemPart {
   ipButton, ipMainText, ipColumn, ipInside, ipPicture, ipPicture2, ipCheckBox, ipGutter, ipOutside
 };
-enum TVuFlatBorderType {
-  fbtFlat, fbtSunken, fbtSunkenInner, fbtSunkenOuter, fbtRaised, fbtRaisedInner, fbtRaisedOuter,
-  fbtBump, fbtBigBump, fbtEtched, fbtFramed, fbtLine, fbtLineBorder, fbtNone, fbtColorLineBorder
-};
 enum TPyxVerticalAlign { vaTop, vaMiddle, vaBottom };
 // Which bars are shown even when nothing scrolls.
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Kept for stored forms that name it; the tree draws its own border.
 enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
-enum TPyxBackgroundType {
-  bgtTileBitmap, bgtStretchBitmap, bgtColorFill, bgtCenterBitmap, bgtTopLeftBitmap,
-  bgtHorzGradient, bgtVertGradient, bgtSquareGradient, bgtEllipticGradient, bgtTopLeftGradient,
-  bgtTopRightGradient, bgtBottomLeftGradient, bgtBottomRightGradient, bgtTopLeftDiagonalGradient,
-  bgtTopRightDiagonalGradient
-};
 
 using TVuXOnItemExpandEvent = std::function<void(TObject* Sender, TVuXTreeItem* Item)>;
 using TVuXOnItemExpanding =

@@ -65,7 +65,6 @@ const TTypeInfo* TypeInfoOf_TBevelKind();
 const TTypeInfo* TypeInfoOf_TVuFieldType();
 const TTypeInfo* TypeInfoOf_TPyxBorderSides();
 
-inline constexpr TPyxBorderSides AllBorderSides{ebsLeft, ebsRight, ebsTop, ebsBottom};
 
 // clang-format off
 #define VU_XTREE_SETTINGS(X)                                                                      \

@@ -55,6 +55,13 @@ void TCustomControl::InvalidateRect(const TRect* R, bool Erase) {
   TWinControl::InvalidateRect(R, Erase);
 }
 
+void TCustomControl::ScrollWindowArea(int DX, int DY, const TRect& Area) {
+  const TRect& f = FrameMargins();
+  FSurface->Scroll(QRect(Area.Left + f.Left, Area.Top + f.Top, Area.Width(), Area.Height()), DX, DY);
+  // The window moves what it shows the same way and paints the uncovered part.
+  if (HandleAllocated()) Handle()->ScrollClient(DX, DY, Area);
+}
+
 void TCustomControl::Update() {
   PaintInvalid();
   TWinControl::Update();

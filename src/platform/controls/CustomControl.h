@@ -34,6 +34,10 @@ class TCustomControl : public TWinControl {
   const TRect& PaintRect() const { return FPaintRect; }
 
   void InvalidateRect(const TRect* R, bool Erase) override;
+  // Moves what is painted in Area (client coordinates) by DX, DY, as the
+  // classic ScrollWindow does: only the uncovered part is painted again,
+  // and the window shows the whole area anew.
+  void ScrollWindowArea(int DX, int DY, const TRect& Area);
   void Update() override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 

@@ -27,13 +27,25 @@ class TRetainedSurface {
   // pixels) unless User has it already.
   TCanvas* CanvasFor(const TControl* User, TPoint Origin, const TRect& Area);
   // The next CanvasFor sets the canvas up again (geometry changed).
-  void ForgetCanvasUser() { FCanvasUser = nullptr; }
-  const TControl* CanvasUser() const { return FCanvasUser; }
-  void SetCanvasUser(const TControl* User) { FCanvasUser = User; }
+  // (The window's own frame asks as the null user, so forgetting must not
+  // make the null user look like the one already set up.)
+  void ForgetCanvasUser() {
+    FCanvasUser = nullptr;
+    FCanvasSetUp = false;
+  }
+  const TControl* CanvasUser() const { return FCanvasSetUp ? FCanvasUser : nullptr; }
+  void SetCanvasUser(const TControl* User) {
+    FCanvasUser = User;
+    FCanvasSetUp = true;
+  }
   QImage& Image() { return FImage; }
   const QImage& Image() const { return FImage; }
   void Invalidate(const QRect& R);
   void InvalidateAll();
+  // Moves the picture of Area by DX, DY (the classic window scroll): parts
+  // of Area still waiting to be painted move with it, and the part the move
+  // uncovers waits to be painted.
+  void Scroll(const QRect& Area, int DX, int DY);
   bool HasInvalid() const { return !FInvalid.isEmpty(); }
   // The area to paint now; the surface then counts as painted.
   QRegion TakeInvalid();
@@ -47,4 +59,5 @@ class TRetainedSurface {
   bool FFrameInvalid = true;
   std::unique_ptr<TCanvas> FCanvas;
   const TControl* FCanvasUser = nullptr;
+  bool FCanvasSetUp = false;
 };

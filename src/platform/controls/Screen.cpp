@@ -68,10 +68,67 @@ TCustomForm* TScreen::ActiveForm() const {
 
 TWinControl* TScreen::ActiveControl() const { return GetFocusedWindow(); }
 
+namespace {
+TScreen::TMonitorsHook& MonitorsHook() {
+  static TScreen::TMonitorsHook hook;
+  return hook;
+}
+TRect FromQRect(const QRect& g) { return Rect(g.left(), g.top(), g.right() + 1, g.bottom() + 1); }
+}  // namespace
+
+void TScreen::SetMonitorsHook(TMonitorsHook Hook) { MonitorsHook() = std::move(Hook); }
+
+std::vector<TMonitorInfo> TScreen::Monitors() const {
+  std::vector<TMonitorInfo> list;
+  if (MonitorsHook()) list = MonitorsHook()();
+  else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* s : QGuiApplication::screens()) {
+      TMonitorInfo m{FromQRect(s->geometry()), FromQRect(s->availableGeometry()), s == primary};
+      if (m.Primary) list.insert(list.begin(), m);
+      else list.push_back(m);
+    }
+  }
+  if (list.empty()) list.push_back({Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 768), true});
+  return list;
+}
+
 TRect TScreen::DesktopRect() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
-  return Rect(g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+  std::vector<TMonitorInfo> list = Monitors();
+  TRect r = list.front().BoundsRect;
+  for (const TMonitorInfo& m : list) UnionRect(r, r, m.BoundsRect);
+  return r;
+}
+
+TMonitorInfo TScreen::MonitorFromRect(const TRect& R) const {
+  std::vector<TMonitorInfo> list = Monitors();
+  const TMonitorInfo* best = &list.front();
+  Int64 bestArea = -1;
+  for (const TMonitorInfo& m : list) {
+    TRect common;
+    if (!IntersectRect(common, m.BoundsRect, R)) continue;
+    Int64 area = Int64(common.Width()) * common.Height();
+    if (area > bestArea) {
+      bestArea = area;
+      best = &m;
+    }
+  }
+  if (bestArea >= 0) return *best;
+  // On no monitor: the one whose area is nearest to R's centre.
+  const TPoint c{R.Left + R.Width() / 2, R.Top + R.Height() / 2};
+  Int64 bestDist = -1;
+  for (const TMonitorInfo& m : list) {
+    const Int64 dx = c.X < m.BoundsRect.Left ? m.BoundsRect.Left - c.X
+                     : c.X >= m.BoundsRect.Right ? c.X - m.BoundsRect.Right + 1 : 0;
+    const Int64 dy = c.Y < m.BoundsRect.Top ? m.BoundsRect.Top - c.Y
+                     : c.Y >= m.BoundsRect.Bottom ? c.Y - m.BoundsRect.Bottom + 1 : 0;
+    const Int64 d = dx * dx + dy * dy;
+    if (bestDist < 0 || d < bestDist) {
+      bestDist = d;
+      best = &m;
+    }
+  }
+  return *best;
 }
 
 void TScreen::AddForm(TCustomForm* Form) {

@@ -5,6 +5,7 @@
 #include "platform/controls/Cursors.h"
 #include "platform/core/Component.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,14 @@ class TCustomForm;
 class TWinControl;
 class TVuWidget;
 class QCursor;
+
+// One monitor: its whole area and the part of it that windows may use
+// (without panels and docks), in virtual-desktop coordinates.
+struct TMonitorInfo {
+  TRect BoundsRect;
+  TRect WorkareaRect;
+  bool Primary = false;
+};
 
 class TScreen : public TComponent {
  public:
@@ -32,7 +41,16 @@ class TScreen : public TComponent {
   TCustomForm* ActiveForm() const;
   TWinControl* ActiveControl() const;
   int PixelsPerInch() const { return 96; }
+  // The virtual desktop: the bounding rectangle of every monitor.
   TRect DesktopRect() const;
+  // Every monitor, the primary one first.
+  std::vector<TMonitorInfo> Monitors() const;
+  // The monitor that holds the largest part of R; the nearest one when R
+  // lies on none.
+  TMonitorInfo MonitorFromRect(const TRect& R) const;
+  // Tests lay out monitors of their own; an empty hook gives the real ones.
+  using TMonitorsHook = std::function<std::vector<TMonitorInfo>()>;
+  static void SetMonitorsHook(TMonitorsHook Hook);
   int Width() const { return DesktopRect().Width(); }
   int Height() const { return DesktopRect().Height(); }
 

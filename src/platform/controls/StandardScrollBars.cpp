@@ -116,6 +116,9 @@ TScrollBarTracker::TScrollBarTracker(TWinControl* Control) : FControl(Control) {
 TScrollBarTracker::~TScrollBarTracker() = default;
 
 void TScrollBarTracker::Send(int Code, int Pos) {
+  // Positions past 32767 do not fit the message: the receiver reads them
+  // from the bar's track position.
+  if (Code == SB_THUMBTRACK || Code == SB_THUMBPOSITION) FControl->SetScrollTrackPos(FBar, Pos);
   FControl->Perform(FBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MakeLParam(Code, Pos), 0);
 }
 

@@ -241,7 +241,28 @@ void TVuWidget::InvalidateClient(const TRect* R) {
 }
 
 void TVuWidget::PaintNow() {
-  if (isVisible()) repaint();
+  if (!isVisible()) return;
+  // What waits to be shown is shown now, and only that (the window system's
+  // paint of the invalid region, not of the whole window).
+  if (FScrolledSincePaint) {
+    FScrolledSincePaint = false;
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+    return;
+  }
+  repaint();
+}
+
+void TVuWidget::InvalidateFrame() {
+  if (!FControl) return update();
+  const TRect& f = FControl->FrameMargins();
+  const TRect c = FControl->ClientRect();
+  update(QRegion(rect()) - QRegion(f.Left, f.Top, c.Width(), c.Height()));
+}
+
+void TVuWidget::ScrollClient(int DX, int DY, const TRect& R) {
+  const TRect& f = FControl ? FControl->FrameMargins() : TRect();
+  scroll(DX, DY, QRect(R.Left + f.Left, R.Top + f.Top, R.Width(), R.Height()));
+  FScrolledSincePaint = true;
 }
 
 void TVuWidget::CursorChanged() {
@@ -382,8 +403,10 @@ bool TVuWidget::Translate(QEvent* Event) {
         cc->PaintInvalid();
         if (!FControl) return true;
         QPainter p(this);
-        QRect r = static_cast<QPaintEvent*>(Event)->rect();
-        p.drawImage(r, cc->Surface()->Image(), r);
+        // The surface is the whole picture of the window (opaque paint):
+        // copied, not blended.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : static_cast<QPaintEvent*>(Event)->region()) p.drawImage(r, cc->Surface()->Image(), r);
         return true;
       }
       return false;

@@ -28,6 +28,11 @@ class TVuWidget : public QWidget {
   TPoint MapToScreen(TPoint P) const;
   void InvalidateClient(const TRect* R);
   void PaintNow();
+  // The frame (around the client area) is shown anew with the next paint.
+  void InvalidateFrame();
+  // Moves what the window shows in R (client coordinates) by DX, DY; the
+  // uncovered part is painted with the next paint.
+  void ScrollClient(int DX, int DY, const TRect& R);
   void CursorChanged();
   void ImePositionChanged();
   void TakeQtFocus();
@@ -73,6 +78,7 @@ class TVuWidget : public QWidget {
   bool FFixedSize = false;
   TWeakRef<TControl> FMouseControl;
   TCursor FShownCursor = 0;
+  bool FScrolledSincePaint = false;
   QWidget* FNative = nullptr;
   QList<QWidget*> FNativeInner;
   // What the control let through of the native widget's event being

@@ -126,6 +126,9 @@ class TWinControl : public TControl {
   bool GetScrollInfo(int Bar, TScrollInfo& Info) const;
   int SetScrollPos(int Bar, int Pos, bool Redraw);
   int GetScrollPos(int Bar) const;
+  // The thumb's position while it is dragged (SIF_TRACKPOS), which the scroll
+  // message can carry in 16 bits only.
+  void SetScrollTrackPos(int Bar, int Pos);
   void ShowScrollBar(int Bar, bool Show);
   // The mouse on a standard bar, while it is held there (nullptr otherwise).
   const TScrollBarTracker* ScrollBarTracker() const { return FScrollTracker.get(); }

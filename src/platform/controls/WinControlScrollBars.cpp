@@ -23,7 +23,8 @@ int TWinControl::SetScrollInfo(int Bar, const TScrollInfo& Info, bool Redraw) {
   s.nPos = std::clamp(s.nPos, s.nMin, std::max(s.nMin, maxPos));
   if (Redraw && FHandle) {
     Perform(WM_NCPAINT, 1);
-    FHandle->update();
+    // The bars live in the frame: the client area is not shown anew.
+    FHandle->InvalidateFrame();
   }
   return s.nPos;
 }
@@ -52,6 +53,10 @@ int TWinControl::SetScrollPos(int Bar, int Pos, bool Redraw) {
 
 int TWinControl::GetScrollPos(int Bar) const {
   return (Bar == SB_HORZ || Bar == SB_VERT) ? FScroll[Bar].nPos : 0;
+}
+
+void TWinControl::SetScrollTrackPos(int Bar, int Pos) {
+  if (Bar == SB_HORZ || Bar == SB_VERT) FScroll[Bar].nTrackPos = Pos;
 }
 
 int TWinControl::NonClientHitTest(TPoint WindowPt) const {

@@ -185,4 +185,79 @@ TEST(Painting, GraphicChildrenArePaintedByTheirParent) {
   EXPECT_EQ(g->Painted, 2);
 }
 
+// Paints its frame in a colour of its own choosing.
+class TFramed : public TFiller {
+ public:
+  using TFiller::TFiller;
+  TColor FrameColor = clBlue;
+
+ protected:
+  void WMNCPaint(TMessage&) override {
+    TCanvas* c = Surface()->CanvasFor(nullptr, {0, 0}, Rect(0, 0, Width(), Height()));
+    c->Brush()->SetColor(FrameColor);
+    c->FillRect(Rect(0, 0, Width(), 2));
+    Surface()->ForgetCanvasUser();
+  }
+};
+
+TEST(Painting, TheFrameIsPaintedAfterAPaintCycleToo) {
+  TFramed c(nullptr);
+  c.SetBorderStyle(bsSingle);
+  c.SetBounds(0, 0, 40, 30);
+  c.HandleNeeded();
+  c.Update();
+  EXPECT_EQ(PixelAt(c, 10, 0), QColor(0, 0, 255));
+  // The paint cycle has just let the canvas go; the frame's canvas is set up
+  // for the whole window again, not left clipped to the client area.
+  c.FrameColor = clLime;
+  c.Perform(WM_NCPAINT, 1);
+  EXPECT_EQ(PixelAt(c, 10, 0), QColor(0, 255, 0));
+}
+
+// Paints a horizontal stripe pattern that shows where each row came from.
+class TStriped : public TFiller {
+ public:
+  using TFiller::TFiller;
+  int Offset = 0;
+
+ protected:
+  void Paint() override {
+    PaintRects.push_back(PaintRect());
+    for (int y = PaintRect().Top; y < PaintRect().Bottom; ++y) {
+      Canvas()->Brush()->SetColor(((y + Offset) / 5) % 2 ? clRed : clBlue);
+      Canvas()->FillRect(Rect(0, y, ClientWidth(), y + 1));
+    }
+  }
+};
+
+TEST(Painting, ScrollingAnAreaMovesItsPictureAndPaintsOnlyWhatItUncovers) {
+  TStriped c(nullptr);
+  c.SetBounds(0, 0, 40, 60);
+  c.HandleNeeded();
+  c.Show();
+  c.Update();
+  c.PaintRects.clear();
+  c.Offset = 7;  // the content moved up by 7 rows
+  c.ScrollWindowArea(0, -7, Rect(0, 0, 40, 60));
+  c.Update();
+  ASSERT_EQ(c.PaintRects.size(), 1u);
+  EXPECT_EQ(c.PaintRects[0], Rect(0, 53, 40, 60));
+  for (int y = 0; y < 60; ++y) {
+    SCOPED_TRACE(y);
+    const QColor Expected = ((y + 7) / 5) % 2 ? QColor(255, 0, 0) : QColor(0, 0, 255);
+    EXPECT_EQ(PixelAt(c, 20, y), Expected);
+  }
+  // A part still waiting to be painted moves with the picture: rows 20..30
+  // wait, the area moves up by 10, so rows 10..20 are painted (with the
+  // uncovered rows at the bottom).
+  c.PaintRects.clear();
+  const TRect Waiting = Rect(0, 20, 40, 30);
+  c.InvalidateRect(&Waiting, false);
+  c.Offset = 17;
+  c.ScrollWindowArea(0, -10, Rect(0, 0, 40, 60));
+  c.Update();
+  ASSERT_EQ(c.PaintRects.size(), 1u);
+  EXPECT_EQ(c.PaintRects[0], Rect(0, 10, 40, 60));
+}
+
 }  // namespace
