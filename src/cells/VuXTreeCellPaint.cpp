@@ -367,7 +367,6 @@ class TCellPainter {
     const bool atRight = (T.RightAlignedText() && !Main) || (RightAligned && Main);
     TRect tr;
     tr.Left = atRight ? reference.Right - width : reference.Left;
-    if (Main && !atRight) tr.Left = area.Left;
     tr.Right = tr.Left + width;
     const int height = std::min(size.cy, content.Height());
     const bool topAligned =

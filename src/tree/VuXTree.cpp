@@ -27,6 +27,7 @@ TCustomVuXTree::TCustomVuXTree(TComponent* AOwner, TVuXTreeItemClass ItemClass, 
     if (!FHeaderUseTreeFont) FHeader->Font()->Assign(FHeaderFont.get());
   };
   HeaderModel()->OnStoredRowCount = [this] { return FHeaderRowCount; };
+  // MultiSelect is on from the start: its list exists exactly while it is.
   FSelectedList = std::make_unique<TPyxObjectList>();
   // The view exists before the collection: making the root item asks for it.
   FImageChangeLink = std::make_unique<TChangeLink>();
@@ -473,120 +474,6 @@ void TCustomVuXTree::SetFireFocusEvents(bool Value) {
 
 void TCustomVuXTree::DoChanging(TVuXTreeItem* Item, bool& AllowChange) {
   if (OnChanging) OnChanging(this, Item, AllowChange);
-}
-
-void TCustomVuXTree::SelectItemLow(TVuXTreeItem* Item, bool Select) {
-  if (Item) Item->SelectCells(Select);
-}
-
-void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
-  if (!Item) return;
-  bool was = Item->Selected();
-  SelectItemLow(Item, Value);
-  // Most deletions happen with nothing selected: no search then.
-  if (FSelectedList && (Value || FSelectedList->Count() > 0)) {
-    int i = FSelectedList->IndexOf(Item);
-    if (Value && i < 0) FSelectedList->Add(Item);
-    if (!Value && i >= 0) FSelectedList->Delete(i);
-  }
-  if (!Value && FView->FSelected == Item && MultiSelect()) FView->FSelected = nullptr;
-  if (was != Value && !IsDestroying()) TriggerItemSelectedChangeEvent(Item);
-}
-
-bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed) {
-  TVuXTreeView* view = FView;
-  if (Item == view->FFocused) return false;
-  bool allow = Forced;
-  if (!OnChanging || !FireFocusEvents()) allow = true;
-  else DoChanging(Item, allow);
-  if (!Forced && !allow) return false;
-  {
-    TVuXTreeLock lock(this);
-    if (TVuXTreeItem* old = view->FFocused) {
-      old->SetBoolDataBit(TVuXTreeItem::ibFocused, false);
-      if (!MultiSelect()) SelectItemLow(old, false);
-      view->FFocused = nullptr;
-      if (FSettings.FAutoExpand && Item && FSettings.FAutoCollapse) {
-        for (TVuXTreeItem* p = old; p; p = p->Parent())
-          if (!Item->IsUnder(p) && p->Expanded()) p->Collapse(false);
-      }
-      FUpdated = true;
-    }
-    view->FFocused = Item;
-    if (Item && !Item->Selected()) {
-      if (MultiSelect()) SetItemSelected(Item, true);
-      else SelectItemLow(Item, true);
-      view->FSelected = Item;
-      view->FSelChange = true;
-    } else if (!Item && !MultiSelect()) {
-      view->FSelected = nullptr;
-    }
-    if (Item) {
-      Item->SetBoolDataBit(TVuXTreeItem::ibFocused, true);
-      if (FSettings.FAutoExpand && !Item->Expanded()) Item->Expand(false);
-    }
-    if (FSettings.FChangeDelay > 0 && Delayed) {
-      FDelayTimer->SetEnabled(false);
-      FDelayedItem = view->FFocused;
-      FDelayTimer->SetInterval(Cardinal(FSettings.FChangeDelay));
-      FDelayTimer->SetEnabled(true);
-    } else if (FireFocusEvents()) {
-      TriggerItemFocusedEvent();
-    }
-    FUpdated = true;
-  }
-  return true;
-}
-
-void TCustomVuXTree::SetSelected(TVuXTreeItem* Item) {
-  if (MultiSelect()) {
-    if (!Item && FSettings.FAlwaysKeepSelection && SelectedCount() < 2) return;
-    if (TVuXTreeItem* old = FView->FSelected) SetItemSelected(old, false);
-    FView->FSelected = Item;
-    if (Item && !Item->Selected()) SetItemSelected(Item, true);
-    SetItemFocused(Item);
-  } else {
-    if (!Item && FSettings.FAlwaysKeepSelection) return;
-    SetItemFocused(Item);
-  }
-}
-
-int TCustomVuXTree::SelectedCount() const {
-  if (FSelectedList) return FSelectedList->Count();
-  return FView->FFocused ? 1 : 0;
-}
-
-void TCustomVuXTree::SetMultiSelect(bool Value) {
-  if (MultiSelect() == Value) return;
-  TVuXTreeLock lock(this);
-  if (Value) {
-    FSelectedList = std::make_unique<TPyxObjectList>();
-    if (FView->FSelected) FSelectedList->Add(FView->FSelected);
-  } else {
-    DeselectAll(true);
-    FSelectedList.reset();
-    if (TVuXTreeItem* focused = FView->FFocused) {
-      SelectItemLow(focused, true);
-      FView->FSelected = focused;
-    }
-  }
-  FUpdated = true;
-}
-
-void TCustomVuXTree::DeselectAll(bool Notification) {
-  if (!FSelectedList) return;
-  TVuXTreeLock lock(this);
-  while (FSelectedList->Count() > 0) {
-    TVuXTreeItem* item = AsItem(FSelectedList->Get(0));
-    bool was = item->Selected();
-    FView->FSelChange = true;
-    SelectItemLow(item, false);
-    FSelectedList->Delete(0);
-    if (FView->FSelected == item) FView->FSelected = nullptr;
-    if (was && Notification) TriggerItemSelectedChangeEvent(item);
-  }
-  FView->Request(vrClearAll);
-  FUpdated = true;
 }
 
 // --- Whole-tree operations ----------------------------------------------------------------------------------------

@@ -270,6 +270,14 @@ class TCustomVuXTree : public TVuTreeAncestor {
   int TotalHiddenCount() const { return FTotalHiddenCount; }
   int TotalVarHeightCount() const { return FTotalVarHeightCount; }
   bool Collapsing() const { return FCollapsing; }
+  // A press that collapsed an item has been released.
+  void ResetCollapsing() { FCollapsing = false; }
+  // Whether a drag may start on Item (OnCanDrag).
+  bool CanDragItem(TVuXTreeItem* Item) {
+    bool can = true;
+    if (OnCanDrag) OnCanDrag(this, Item, can);
+    return can;
+  }
   // The parent form is being moved or sized by the user (seen through a hook).
   bool InSizeMove() const { return FInSizeMove; }
   void SetParent(TWinControl* AParent) override;
@@ -283,6 +291,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   bool FireFocusEvents() const;
   void SetFireFocusEvents(bool Value);
   void DeselectAll(bool Notification);
+  // Deselects every item but Keep (which stays selected and listed), each told.
+  void DeselectOthers(TVuXTreeItem* Keep);
   // Changes the focus; Forced changes cannot be refused. Returns whether the
   // focus moved.
   bool DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed);
@@ -290,6 +300,37 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SelectItemLow(TVuXTreeItem* Item, bool Select);
   // Adds or removes an item from the multi-selection list.
   void SetItemSelected(TVuXTreeItem* Item, bool Value);
+  // The view's select operation: single selection follows the item; in a
+  // multi-selection the item toggles (VuXTreeSelection.cpp).
+  void DoSelectItem(TVuXTreeItem* Item);
+  TVuXTreeItem* GetNextSelected(TVuXTreeItem* Prev) const;
+  void AllSelected(TPyxObjectList* SelectedItems) const;
+  void AllSelectedEx(TPyxObjectList* SelectedItems, bool Order) const;
+  void SelectAll(bool ASelectWithCells);
+  void SelectAllEx(bool IncludeHidden);
+  void InvertSelection();
+  void InvertSelectionEx(bool IncludeHidden);
+  void DeselectAllEx(bool IncludeHidden);
+  void SelectRange(TVuXTreeItem* From, TVuXTreeItem* To);
+  void SelectRange2(TVuXTreeItem* From, TVuXTreeItem* To, bool SelectDisabled, bool SelectCollapsedChildren);
+  void SelectRangeEx(TVuXTreeItem* From, TVuXTreeItem* To, bool IncludeHidden);
+  void SelectRangeEx2(TVuXTreeItem* From, TVuXTreeItem* To, bool IncludeHidden, bool SelectDisabled,
+                      bool SelectCollapsedChildren);
+  void SelectRange3(TVuXTreeItem* From, TVuXTreeItem* To, int StartCol, int EndCol, bool SelectDisabled,
+                    bool SelectCollapsedChildren, bool Selected);
+  void SelectRangeEx3(TVuXTreeItem* From, TVuXTreeItem* To, int StartCol, int EndCol, bool IncludeHidden,
+                      bool SelectDisabled, bool SelectCollapsedChildren, bool Selected);
+  // The walks behind the range operations.
+  void SelectItemRange(TVuXTreeItem* From, TVuXTreeItem* To, bool SkipHidden, bool SelectDisabled,
+                       bool SelectCollapsedChildren);
+  void SelectCellRange(TVuXTreeItem* From, TVuXTreeItem* To, int StartCol, int EndCol, bool SkipHidden,
+                       bool SelectDisabled, bool SelectCollapsedChildren, bool Selected);
+  int MultiSelectLevel() const { return FMultiSelectLevel; }
+  void SetMultiSelectLevel(int Value);
+  int SelectColumn() const { return FSelectColumn; }
+  void SetSelectColumn(int Value);
+  // Whether an item takes part in gestures: enabled, or IgnoreEnabled on.
+  bool ItemUsable(const TVuXTreeItem* Item) const;
 
   // --- Whole-tree operations ----------------------------------------------------------------------
   virtual void FullExpand();
@@ -345,6 +386,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void ScrollBarGone(TVuXTreeScrollBar* Bar);
   // The vertical bar's track hint: the application first, then the row's text.
   void VertScrollHint(int TrackPosition, String& Hint);
+  // A header section's lookup text: OnHeaderLookup, then with AutoLookup the
+  // first item whose text in that column starts with it takes the focus.
+  void HeaderLookup(TVuHeaderSection* Section, String& Text);
+  TVuXTreeItem* LookupItem(TVuHeaderSection* Section, const String& Text);
   bool SetByFullName(const String& FullName, QChar Separator, TVuXTreeItem* StartItem);
   void SaveStringsToStream(TStream& Stream);
   bool IsInView(TVuXTreeItem* Item) const { return IndexInView(Item) >= 0; }
@@ -452,6 +497,9 @@ class TCustomVuXTree : public TVuTreeAncestor {
   virtual void TriggerItemLoadEvent(TStream& Stream, TVuXTreeItem* Item);
   virtual void TriggerCellStyleSaveEvent(TVuXTreeItem* Item, TStream& Stream, TVuXCellStyle* Style);
   virtual void TriggerCellStyleLoadEvent(TVuXTreeItem* Item, TStream& Stream, TVuXCellStyle* Style);
+  // The text an item is found by when typing: a column's or the main text,
+  // HTML as it reads on screen.
+  virtual String GetSearchText(TVuXTreeItem* Item);
 
   // The tree-level cell style, the end of every style cascade.
   TVuXCellStyle* Style() const { return FCellStyle.get(); }
@@ -568,6 +616,7 @@ class TCustomVuXTree : public TVuTreeAncestor {
   friend class TVuXTreeItems;
   friend class TVuXTreeItem;
   friend class TVuXTreeLayout;
+  friend class TVuXTreeView;
 
   void RunDeferredWork();
   // Swaps one image list reference: free-notification and change link move
@@ -674,6 +723,8 @@ class TCustomVuXTree : public TVuTreeAncestor {
   // move-or-size loop.
   std::unique_ptr<TVuHook> FHook;
   TTimer* FDelayTimer = nullptr;  // owned as a component
+  int FMultiSelectLevel = -1;
+  int FSelectColumn = -1;
   TVuXTreeItem* FDelayedItem = nullptr;
   bool FInSizeMove = false;
   std::unique_ptr<TVuXTreeItems> FItems;

@@ -295,8 +295,7 @@ void TVuXTreeItems::UnlinkFromTree(TVuXTreeItem* Child, bool FreeData) {
       if (view->FFocused == Child) view->FFocused = nullptr;
     }
     if (view->FItemToEdit == Child) view->CancelEdit();
-    if (view->FPassedItem == Child) view->FPassedItem = nullptr;
-    if (view->FTrackItem == Child) view->FTrackItem = nullptr;
+    view->ForgetItem(Child);
     if (tree->FDelayedItem == Child) tree->FDelayedItem = nullptr;
     if (!tree->IsDestroying()) view->RemoveFromVisibleRows(Child);
     if (!FSilentDeletion) tree->TriggerItemDeletionEvent(Child);
@@ -344,8 +343,7 @@ void TVuXTreeItems::DetachChild(TVuXTreeItem* Child) {
       view->FFocused = nullptr;
     }
     if (view->FItemToEdit == Child) view->CancelEdit();
-    if (view->FPassedItem == Child) view->FPassedItem = nullptr;
-    if (view->FTrackItem == Child) view->FTrackItem = nullptr;
+    view->ForgetItem(Child);
     if (tree->FDelayedItem == Child) tree->FDelayedItem = nullptr;
     view->RemoveFromVisibleRows(Child);
     tree->TriggerItemDeletionEvent(Child);
@@ -439,7 +437,7 @@ void TVuXTreeItems::DropAllItems() {
   if (FRoot->FChildren) FRoot->FChildren->Clear();
   FRoot->FreeChildrenListIfEmpty();
   TVuXTreeView* view = tree->View();
-  view->FPassedItem = view->FTrackItem = nullptr;
+  view->ForgetAllItems();
   tree->FDelayedItem = nullptr;
   if (FRoot->FullyExpanded()) view->Request(vrVisUpdated);
   view->Request(vrRangeUpdate);

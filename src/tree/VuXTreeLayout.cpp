@@ -1,5 +1,7 @@
 #include "tree/VuXTreeLayout.h"
 
+#include "cells/VuXCellStyle.h"
+
 #include "cells/VuXTreeCell.h"
 #include "header/VuXHeader.h"
 #include "tree/VuXTree.h"
@@ -528,37 +530,128 @@ void TVuXTreeLayout::ForEachCell(const std::function<void(const TLayoutCell&)>& 
   for (int i = 0; i < RowCount(); ++i) ForEachCellOfRow(i, Visit);
 }
 
+TRect TVuXTreeLayout::MainTextRect(const TLayoutCell& MainCell) const {
+  const TMainCellParts parts = MainCellParts(MainCell.Item, MainCell.Rect);
+  TPoint size;
+  FTree->MeasureCellText(MainCell.Item, MainCell.Column, parts.Text.Width(), size);
+  // A cell with no text lends its whole content to the text.
+  const int width = MainCell.Item->Text().isEmpty() ? parts.Text.Width()
+                                                     : std::min(int(size.X), parts.Text.Width());
+  TRect r = parts.Text;
+  if (FRightAligned) r.Left = r.Right - width;
+  else r.Right = r.Left + width;
+  return r;
+}
+
+namespace {
+// Bands are [From, To) unless said otherwise; the view mirrors them when
+// right-aligned by measuring away from the text's right edge.
+bool InBand(int B, int From, int To) { return B >= From && B < To; }
+}  // namespace
+
+void TVuXTreeLayout::FineHitTest(TLayoutHit& Hit, const TLayoutCell& MainCell, int X) const {
+  TCustomVuXTree& t = *FTree;
+  TVuXTreeItem* item = MainCell.Item;
+  const TMainCellParts parts = MainCellParts(item, MainCell.Rect);
+  const TRect text = MainTextRect(MainCell);
+  const int indent = t.ItemIndent();
+  // Distances are measured from the text's near edge outwards: in a
+  // left-aligned view leftwards, in a right-aligned one rightwards, so the
+  // test runs on the mirrored point.
+  const int b = FRightAligned ? -X : X;
+  const int textNear = FRightAligned ? -text.Right : text.Left;
+  const int textFar = FRightAligned ? -text.Left : text.Right;
+  auto found = [&](TSTItemPart Part) {
+    Hit.Part = Part;
+    Hit.Column = t.MainTreeColumn();
+    Hit.Item = item;
+  };
+  int c = textNear - 1 - item->IndentAdjust() - indent / 5;
+  if (b >= c && b <= textFar) return found(ipMainText);
+  const bool box = t.ShowCheckBoxes() && item->ShowCheckBox();
+  if (parts.HasImage) {
+    const int w = parts.Image.Width();
+    c = textNear - w - indent / 3 + 1;
+    if (InBand(b, c, c + w)) return found(ipPicture);
+    if (parts.HasImage2 || box) c -= indent / 3;
+  }
+  if (parts.HasImage2) {
+    const int w = parts.Image2.Width();
+    if (InBand(b, c - w, c)) return found(ipPicture2);
+    c -= w;
+  }
+  if (t.ShowCheckBoxes()) {
+    if (box) {
+      const int w = t.CheckBoxSize();
+      if (InBand(b, c - w, c)) return found(ipCheckBox);
+      c -= w;
+    } else if (t.ForceAlign()) {
+      c -= t.StoredCheckBoxSize();
+    }
+  }
+  const bool node = item->HasVisibleChildren() || item->ForceButtons() || t.ShowLeafButton();
+  if (t.ShowButtons() && node && InBand(b, c - indent, c))
+    return found(item->SuppressButtons() ? ipInside : ipButton);
+}
+
 TLayoutHit TVuXTreeLayout::HitTest(TPoint P) const {
   TLayoutHit hit;
   hit.Row = RowAtY(P.Y);
-  if (hit.Row < 0) return hit;
-  hit.Item = FRows[size_t(hit.Row)].Item;
+  TVuXTreeItem* item = hit.Row >= 0 ? FRows[size_t(hit.Row)].Item : nullptr;
+  hit.Item = item;
   const bool inGutter = FRightAligned ? P.X >= FClientWidth - FGutterWidth : P.X < FGutterWidth;
   if (inGutter) {
     hit.Part = ipGutter;
+    hit.Column = 0;
     return hit;
   }
-  ForEachCell([&](const TLayoutCell& Cell) {
-    if (hit.Cell.Item || !Cell.Clip.Contains(P)) return;
-    hit.Cell = Cell;
-  });
-  if (!hit.Cell.Item) {
+  // The cell the point lies in, as painting placed it (a joined area's
+  // master for any of its cells).
+  TLayoutCell mainCell;
+  if (hit.Row >= 0) {
+    // All rows: a joined area is walked with its first row on screen, which
+    // may be above the row under the point.
+    ForEachCell([&](const TLayoutCell& Cell) {
+      if (Cell.Main && Cell.Item == item && Cell.Row == hit.Row) mainCell = Cell;
+      if (!hit.Cell.Item && Cell.Clip.Contains(P)) hit.Cell = Cell;
+    });
+  }
+  const int main = FTree->MainTreeColumn();
+  if (HasColumns() && !(item && item->WholeLine())) {
+    // Sections by Index; each takes both of its edges, so on a shared edge
+    // the lower Index wins.
+    std::vector<const TLayoutColumn*> byIndex;
+    for (const TLayoutColumn& col : FColumns) byIndex.push_back(&col);
+    std::sort(byIndex.begin(), byIndex.end(),
+              [](const TLayoutColumn* a, const TLayoutColumn* b) { return a->Index < b->Index; });
+    for (const TLayoutColumn* col : byIndex) {
+      const int scroll = col->Fixed ? 0 : FLeftPosition;
+      if (P.X < col->Left - scroll || P.X > col->Right - scroll) continue;
+      hit.Column = col->Index;
+      if (!item || col->Index >= item->CellCount()) {
+        hit.Part = ipOutside;
+        continue;
+      }
+      const bool control = col->Index == main && item->HasCellRow() && item->Cells()->Cell(main) &&
+                           item->Cells()->Cell(main)->CurrentStyle() &&
+                           item->Cells()->Cell(main)->CurrentStyle()->Control();
+      if (col->Index != main || control) {
+        if (hit.Cell.Item) {
+          hit.Item = hit.Cell.Item;
+          hit.Column = hit.Cell.Column;
+        }
+        hit.Part = hit.Column == main && !FRightAligned ? ipMainText : ipColumn;
+        return hit;
+      }
+      hit.Part = ipInside;
+      break;
+    }
+  } else if (item && item->WholeLine() && HasColumns()) {
     hit.Part = ipInside;
-    return hit;
+    hit.Column = main;
   }
-  hit.Item = hit.Cell.Item;
-  hit.Column = hit.Cell.Column;
-  if (!hit.Cell.Main) {
-    hit.Part = ipColumn;
-    return hit;
-  }
-  const TMainCellParts parts = MainCellParts(hit.Cell.Item, hit.Cell.Rect);
-  if (parts.HasButton && parts.Button.Contains(P)) hit.Part = ipButton;
-  else if (parts.HasCheckBox && parts.CheckBox.Contains(P)) hit.Part = ipCheckBox;
-  else if (parts.HasImage2 && parts.Image2.Contains(P)) hit.Part = ipPicture2;
-  else if (parts.HasImage && parts.Image.Contains(P)) hit.Part = ipPicture;
-  else if (parts.Text.Contains(P)) hit.Part = ipMainText;
-  else hit.Part = ipInside;
+  if (!item || !mainCell.Item) return hit;
+  FineHitTest(hit, mainCell, P.X);
   return hit;
 }
 

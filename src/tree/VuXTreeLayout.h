@@ -181,7 +181,12 @@ class TVuXTreeLayout {
   // joined area comes once, with its master: on the master's row, or on the
   // first row on screen it covers when its master is above.
   void ForEachCell(const std::function<void(const TLayoutCell&)>& Visit) const;
-  // The row, cell and part under a point.
+  // Where the main text lies in its cell: as wide as the text, at the
+  // content's near edge (the whole content for an empty text).
+  TRect MainTextRect(const TLayoutCell& MainCell) const;
+  // The row, cell and part under a point: the gutter, then the column by
+  // section Index, then the bands of the main cell measured outwards from
+  // its text (text, images, check box, button).
   TLayoutHit HitTest(TPoint P) const;
 
   // Empty when the structure is consistent, else what is wrong.
@@ -194,6 +199,7 @@ class TVuXTreeLayout {
   void BuildColumns();
   void PlaceRows();
   TLayoutCell MakeCell(int Row, int Column, bool& Skip) const;
+  void FineHitTest(TLayoutHit& Hit, const TLayoutCell& MainCell, int X) const;
 
   TCustomVuXTree* FTree;
   int FClientWidth = 0;

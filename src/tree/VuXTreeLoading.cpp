@@ -69,7 +69,7 @@ void TCustomVuXTree::Loaded() {
   FView->Request(vrClearAll);
   if (HandleAllocated()) FontIntoStyle();
   ReRenderAllHTMLItems();
-  if (SelectColumn() < -1 || SelectColumn() >= SectionCount()) FSettings.FSelectColumn = -1;
+  if (SelectColumn() < -1 || SelectColumn() >= SectionCount()) FSelectColumn = -1;
   // The header's stored height is spread over its stored rows.
   if (FHeader->RowCount() != FHeaderRowCount) FHeader->SetRowCount(FHeaderRowCount);
   if (FHeaderHeight > 0 && HeaderModel()->Height() != FHeaderHeight) {

@@ -119,6 +119,8 @@ VU_IMPLEMENT_CLASS(TCustomVuXTree, TVuTreeAncestor, b) {
   b.Set("LinkStyle", TypeInfoTFontStyles(), &T::LinkStyle, &T::SetLinkStyle,
         Int64(TFontStyles{fsUnderline}.Bits()));
   b.Bool("MultiSelect", &T::MultiSelect, &T::SetMultiSelect, 1);
+  b.Int("MultiSelectLevel", &T::MultiSelectLevel, &T::SetMultiSelectLevel, -1);
+  b.Int("SelectColumn", &T::SelectColumn, &T::SetSelectColumn, -1);
   b.Bool("RowSelect", &T::RowSelect, &T::SetRowSelect, 1);
   b.Bool("FilteredVisibility", &T::FilteredVisibility, &T::SetFilteredVisibility, 0);
   b.Enum("VirtualityLevel", TypeInfoOf_TVirtualityLevel(), &T::VirtualityLevel,

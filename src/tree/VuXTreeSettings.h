@@ -114,10 +114,8 @@ const TTypeInfo* TypeInfoOf_TPyxBorderSides();
   X(TColor, SortColumnColor, clNone, TypeInfoTColor(), seLock | seRepaintAll, nullptr, nullptr)    \
   X(TCursor, LinkCursor, crHandPoint, TypeInfoOf_TCursor(), seStoreOnly, nullptr, nullptr)         \
   /* Selection, focus and editing */                                                              \
-  X(int, MultiSelectLevel, -1, TypeInfoInteger(), seStoreOnly, nullptr, nullptr)                   \
   X(TSTSelModes, SelectionMode, smUsual, TypeInfoOf_TSTSelModes(), seStoreOnly, nullptr, nullptr)  \
   X(bool, FullRowSelect, true, TypeInfoBoolean(), seStoreOnly, nullptr, nullptr)                   \
-  X(int, SelectColumn, -1, TypeInfoInteger(), seStoreOnly, nullptr, nullptr)                       \
   X(bool, AlwaysKeepSelection, true, TypeInfoBoolean(), seStoreOnly, nullptr, nullptr)             \
   X(bool, AlwaysKeepFocus, false, TypeInfoBoolean(), seStoreOnly, nullptr, nullptr)                \
   X(bool, KeepSelectionWithinLevel, false, TypeInfoBoolean(), seStoreOnly, nullptr, nullptr)       \

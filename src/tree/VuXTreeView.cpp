@@ -1,5 +1,7 @@
 #include "tree/VuXTreeView.h"
 
+#include "tree/IncrementalSearch.h"
+
 #include "platform/graphics/Bitmap.h"
 #include "tree/VuXTree.h"
 #include "tree/VuXTreePainter.h"
@@ -7,9 +9,34 @@
 TVuXTreeView::TVuXTreeView(TCustomVuXTree* ATree)
     : TVuTreeViewAncestor(ATree), FTree(ATree), FLayout(ATree) {
   FTmpBmp = std::make_unique<TBitmap>();
+  FInput = std::make_unique<TVuKeyboardInput>();
+  FSearchTimeout = std::make_unique<TSearchTextTimeout>([this] { SearchTimedOut(); });
+  RelayEventsToTree();
 }
 
+// The timeout goes with the view: nothing of the search outlives it.
 TVuXTreeView::~TVuXTreeView() = default;
+
+void TVuXTreeView::RelayEventsToTree() {
+  // The application sees the view's input as the tree's, in tree coordinates.
+  TCustomVuXTree* t = FTree;
+  OnClick = [t](TObject*) { if (t->OnClick) t->OnClick(t); };
+  OnDblClick = [t](TObject*) { if (t->OnDblClick) t->OnDblClick(t); };
+  OnKeyDown = [t](TObject*, Word& Key, TShiftState Shift) { if (t->OnKeyDown) t->OnKeyDown(t, Key, Shift); };
+  OnKeyUp = [t](TObject*, Word& Key, TShiftState Shift) { if (t->OnKeyUp) t->OnKeyUp(t, Key, Shift); };
+  OnKeyPress = [t](TObject*, Char& Key) { if (t->OnKeyPress) t->OnKeyPress(t, Key); };
+  OnMouseDown = [this, t](TObject*, TMouseButton B, TShiftState S, int X, int Y) {
+    if (t->OnMouseDown) t->OnMouseDown(t, B, S, X + Left(), Y + Top());
+  };
+  OnMouseUp = [this, t](TObject*, TMouseButton B, TShiftState S, int X, int Y) {
+    if (t->OnMouseUp) t->OnMouseUp(t, B, S, X + Left(), Y + Top());
+  };
+  OnMouseMove = [this, t](TObject*, TShiftState S, int X, int Y) {
+    if (t->OnMouseMove) t->OnMouseMove(t, S, X + Left(), Y + Top());
+  };
+  OnMouseEnter = [t](TObject*) { if (t->OnMouseEnter) t->OnMouseEnter(t); };
+  OnMouseLeave = [t](TObject*) { if (t->OnMouseLeave) t->OnMouseLeave(t); };
+}
 
 void TVuXTreeView::Request(unsigned What) {
   FRequests |= What;

@@ -16,6 +16,20 @@
 #include "tree/VuXTreeLayout.h"
 
 class TBitmap;
+class TTimer;
+class TVuKeyboardInput;
+class TSearchTextTimeout;
+
+// The rubber band: where it started and where it reaches, in content
+// coordinates (x includes the horizontal offset; y is from the row's top).
+struct TMouseFrameRec {
+  TVuXTreeItem* StartItem = nullptr;
+  TVuXTreeItem* EndItem = nullptr;
+  TPoint StartCoord;
+  TPoint EndCoord;
+  int StartColumn = 0;
+  int EndColumn = 0;
+};
 
 // What the view is asked to do at the end of the update lock.
 enum TViewRequest : unsigned {
@@ -54,8 +68,37 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   TVuXTreeItem* FPassedItem = nullptr;
   TVuXTreeItem* FTrackItem = nullptr;
   bool FSelChange = false;
-  // Column of the last hit test.
+  // Column of the last relevant hit; also the current column for keyboard
+  // cell navigation.
   int FHitColumn = 0;
+
+  // --- Input state (VuXTreeViewMouse.cpp, VuXTreeViewKeys.cpp) ----------------------------------
+  // Drops every reference the input state keeps to an item that is going.
+  void ForgetItem(const TVuXTreeItem* Item);
+  void ForgetAllItems();
+  // A pending in-place edit is dropped (any press, release or drag start).
+  void StopEditTimer() { FItemToEdit = nullptr; }
+  // The focused item is the last row on screen but not wholly in view: one row on.
+  void ScrollLastRowFullyIn(TVuXTreeItem* Item);
+  // Expands a collapsed item (its rows brought into view) or collapses an expanded one.
+  void ToggleExpansion(TVuXTreeItem* Item);
+  void ScrollIntoViewAfterExpand(TVuXTreeItem* Item);
+  // The rubber band.
+  bool MouseFrameActive() const { return FMouseSel; }
+  const TMouseFrameRec& MouseFrame() const { return FMouseFrameRec; }
+  void EndMouseFrame();
+  // The last completed click without movement.
+  TVuXTreeItem* ClickItem() const { return FClickItem; }
+  int ClickSection() const { return FClickSection; }
+  bool Pressed() const { return FPressed; }
+  // The target of a navigation key (GetNextItemForKey).
+  TVuXTreeItem* GetNextItemForKey(Word Key, int& Index, bool& Selected);
+  // Typed text for incremental search, and the search itself.
+  String SearchText() const;
+  void ProcessSearchText(const String& Text);
+  // The search text is forgotten: the timeout ran out.
+  void SearchTimedOut();
+  bool SearchTimeoutRunning() const;
 
   // --- Vertical position ------------------------------------------------------------------------
   int TopIndex() const { return FLayout.TopIndex(); }
@@ -139,9 +182,67 @@ class TVuXTreeView : public TVuTreeViewAncestor {
  protected:
   void Resize() override;
   void Paint() override;
+  // Mouse.
+  void WMLButtonDown(TMessage& Message) override;
+  void WMLButtonUp(TMessage& Message) override;
+  void WMLButtonDblClk(TMessage& Message) override;
+  void WMRButtonDown(TMessage& Message) override;
+  void WMRButtonUp(TMessage& Message) override;
+  void WMMouseMove(TMessage& Message) override;
+  void WMMouseWheel(TMessage& Message) override;
+  void WMCancelMode(TMessage& Message) override;
+  void CMMouseLeave(TMessage& Message) override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void Click() override;
+  void DblClick() override;
+  // Keyboard and focus.
+  void KeyDown(Word& Key, TShiftState Shift) override;
+  void KeyUp(Word& Key, TShiftState Shift) override;
+  void KeyPress(Char& Key) override;
+  void WMGetDlgCode(TMessage& Message) override;
+  void WMSetFocus(TMessage& Message) override;
+  void WMKillFocus(TMessage& Message) override;
+  void DoEnter() override;
+  void DoExit() override;
 
  private:
   friend class TVuXTreePainter;
+  // Mouse steps (VuXTreeViewMouse.cpp).
+  TLayoutHit HitAt(int X, int Y);
+  void ClickSelectRule(TLayoutHit& Hit, int PreviousColumn) const;
+  void SelectByPress(TMouseButton Button, TShiftState Shift, TLayoutHit Hit, int PreviousColumn, bool& Done);
+  void RightPressOnCheckBox(TShiftState Shift, const TLayoutHit& Hit);
+  void ToggleCheckBox(TVuXTreeItem* Item);
+  void StartOrUpdateMouseFrame(TShiftState Shift, int X, int Y);
+  void UpdateMouseFrameSelection();
+  void HotTrackAt(int Y);
+  bool LinkAt(const TLayoutHit& Hit, int X, int Y, String& HRef);
+  void SimulateMouseMove();
+  // Keyboard steps (VuXTreeViewKeys.cpp).
+  void NavigationKey(Word Key, TShiftState Shift);
+  void ScrollFocusedIntoView(Word Key, TVuXTreeItem* Target);
+  void BringSelectedCellIntoView();
+  void ExpandAllAndShow(TVuXTreeItem* Item);
+  void RelayEventsToTree();
+  void StepColumn(TVuXTreeItem* Item, int Direction, TShiftState Shift);
+
+  TPoint FPressCoord;
+  bool FPressed = false;
+  int FLastMouseXPos = -1;
+  int FLastMouseYPos = -1;
+  bool FClicked = false;
+  TVuXTreeItem* FClickItem = nullptr;
+  int FClickSection = -2;
+  TPoint FClickCoord;
+  bool FIgnoreClick2 = false;
+  bool FSkipDblClickEvent = false;
+  bool FMouseSel = false;
+  TMouseFrameRec FMouseFrameRec;
+  bool FScrollFirstClick = false;
+  std::unique_ptr<TVuKeyboardInput> FInput;
+  std::unique_ptr<TSearchTextTimeout> FSearchTimeout;
   TCustomVuXTree* FTree;
   TVuXTreeLayout FLayout;
   unsigned FRequests = 0;
