@@ -266,8 +266,13 @@ void TVuXTreeView::NavigationKey(Word Key, TShiftState Shift) {
     }
     if (multi && !FSelected) FSelected = rememberedSelected;
   } else {
+    const bool targetWasSelected = target->Selected();
     t.DoSetFocused(target, false, true);
-    if (FFocused == target) FSelected = target;
+    // Moving with Ctrl (or in simple mode) carries only the focus: the
+    // target keeps the selection state it had.
+    if (focusOnly && FFocused == target && target->Selected() != targetWasSelected)
+      target->SetSelected(targetWasSelected);
+    else if (FFocused == target) FSelected = target;
   }
   if ((!shift && !ctrl) || !multi) {
     if (FFocused) {
@@ -349,9 +354,9 @@ void TVuXTreeView::BringSelectedCellIntoView() {
   const int right = col.Right - LeftPosition();
   int offset = LeftPosition();
   if (right > ClientWidth()) offset += right - ClientWidth();
+  // Measured from where scrolled cells start (gutter and fixed columns),
+  // so the first column comes back to the start, not under the gutter.
   if (left < layout.FixedEdge()) offset = col.Left - layout.FixedEdge();
-  // The first column comes back to the start, not under the gutter.
-  if (layout.ColumnOf(FHitColumn) == 0 || c == 0) offset = 0;
   if (offset != LeftPosition()) {
     SetLeftPositionClamped(offset);
     t.UpdateScrollBars();
