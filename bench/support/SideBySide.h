@@ -39,16 +39,20 @@ double Seconds(F&& Work) {
 
 class TSideBySide {
  public:
-  TSideBySide(std::string Ours, std::string Reference)
-      : FOursName(std::move(Ours)), FReferenceName(std::move(Reference)) {}
+  // Times are added in seconds and reported in milliseconds, or in
+  // microseconds with Micro (for gestures that take less than one).
+  TSideBySide(std::string Ours, std::string Reference, bool Micro = false)
+      : FOursName(std::move(Ours)), FReferenceName(std::move(Reference)), FMicro(Micro) {}
   void Add(double Ours, double Reference) {
     FOurs += Ours;
     FReference += Reference;
   }
   void Report(benchmark::State& State) const {
     const double n = double(State.iterations());
-    State.counters[FOursName + "_ms"] = FOurs * 1000 / n;
-    State.counters[FReferenceName + "_ms"] = FReference * 1000 / n;
+    const std::string unit = FMicro ? "_us" : "_ms";
+    const double scale = FMicro ? 1e6 : 1e3;
+    State.counters[FOursName + unit] = FOurs * scale / n;
+    State.counters[FReferenceName + unit] = FReference * scale / n;
     State.counters["ratio"] = FReference > 0 ? FOurs / FReference : 0;
   }
 
@@ -56,6 +60,7 @@ class TSideBySide {
   std::string FOursName, FReferenceName;
   double FOurs = 0;
   double FReference = 0;
+  bool FMicro = false;
 };
 
 }  // namespace bench

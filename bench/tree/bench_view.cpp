@@ -9,7 +9,7 @@
 
 #include "cells/VuXTreeCell.h"
 #include "header/VuXHeader.h"
-#include "support/PersonData.h"
+#include "support/PersonTrees.h"
 #include "support/SideBySide.h"
 #include "tree/VuXTree.h"
 
@@ -28,29 +28,8 @@ namespace {
 using bench::Seconds;
 constexpr int kSteps = 100;
 
-void FillPersons(TVuXTree& Tree, const std::vector<bench::TPersonRow>& Rows, bool Html = false) {
-  TVuXTreeLock lock(&Tree);
-  for (int c = 0; c < 6; ++c) Tree.HeaderSections()->AddSection()->SetWidth(140);
-  Tree.SetShowColumns(true);
-  Tree.SetAutoResizeColumns(false);
-  for (const bench::TPersonRow& row : Rows) {
-    TVuXTreeItem* item = Tree.Items()->Add(nullptr, row[0]);
-    for (int c = 1; c < 6; ++c) item->Cells()->Cell(c)->SetText(row[size_t(c)]);
-    if (Html) {
-      item->SetIsHTML(true);
-      item->Cells()->Cell(1)->SetText(QStringLiteral("<html><b>") + row[1] +
-                                      QStringLiteral("</b> <a href=\"x\">link</a> <font color=red>") +
-                                      row[3] + QStringLiteral("</font>"));
-    }
-  }
-}
-
-void Show(TVuXTree& Tree) {
-  Tree.SetBorderStyle(bsNone);
-  Tree.HandleNeeded();
-  Tree.SetBounds(0, 0, 900, 700);
-  Tree.View()->Update();
-}
+using bench::FillPersonTree;
+using bench::ShowTree;
 
 void BM_LayoutAfterAOneRowScroll(benchmark::State& State) {
   const int n = int(State.range(0));
@@ -64,7 +43,7 @@ void BM_LayoutAfterAOneRowScroll(benchmark::State& State) {
       item->SetHeight(16 + (i * 7) % 16);
     }
   }
-  Show(tree);
+  ShowTree(tree);
   QStandardItemModel model(n, 1);
   for (int i = 0; i < n; ++i) {
     auto* item = new QStandardItem(QStringLiteral("item %1").arg(i));
@@ -105,21 +84,10 @@ void BM_RepaintAfterAOneRowScroll(benchmark::State& State) {
   const int n = int(State.range(0));
   const std::vector<bench::TPersonRow> rows = bench::MakePersons(n);
   TVuXTree tree(nullptr);
-  FillPersons(tree, rows);
-  Show(tree);
+  FillPersonTree(tree, rows);
+  ShowTree(tree);
   QTreeWidget widget;
-  widget.setColumnCount(6);
-  widget.setUniformRowHeights(true);
-  {
-    QList<QTreeWidgetItem*> items;
-    items.reserve(n);
-    for (const bench::TPersonRow& row : rows) {
-      QStringList texts;
-      for (const QString& t : row) texts << t;
-      items.append(new QTreeWidgetItem(texts));
-    }
-    widget.addTopLevelItems(items);
-  }
+  bench::FillPersonWidget(widget, rows);
   widget.resize(900, 700);
   widget.show();
   QApplication::processEvents();
@@ -153,10 +121,10 @@ BENCHMARK(BM_RepaintAfterAOneRowScroll)->Arg(10000)->Arg(1000000)->Iterations(3)
 void BM_FullRepaintWithAnHtmlColumn(benchmark::State& State) {
   const std::vector<bench::TPersonRow> rows = bench::MakePersons(10000);
   TVuXTree plain(nullptr), html(nullptr);
-  FillPersons(plain, rows);
-  FillPersons(html, rows, true);
-  Show(plain);
-  Show(html);
+  FillPersonTree(plain, rows);
+  FillPersonTree(html, rows, true);
+  ShowTree(plain);
+  ShowTree(html);
   bench::TSideBySide sides("html", "plain");
   for (auto _ : State) {
     const double withHtml = Seconds([&] {

@@ -90,7 +90,7 @@ class TVuXCustomTreeCell : public TVuXBaseCell {
   // Sets the selected state alone: no list, no event, no repaint.
   void SetSelectedLow(bool Value) {
     FSelected = Value;
-    FreeVirtStyle();
+    if (FVirtStyle) FreeVirtStyle();
   }
 
  protected:

@@ -300,6 +300,10 @@ class TCustomVuXTree : public TVuTreeAncestor {
   void SelectItemLow(TVuXTreeItem* Item, bool Select);
   // Adds or removes an item from the multi-selection list.
   void SetItemSelected(TVuXTreeItem* Item, bool Value);
+  // An item's Selected in a multi-selection, without its repaint (the caller
+  // repaints once): level rule, cells, list, view's selected item, event.
+  // Returns whether it changed.
+  bool ChangeListedSelection(TVuXTreeItem* Item, bool Value);
   // The view's select operation: single selection follows the item; in a
   // multi-selection the item toggles (VuXTreeSelection.cpp).
   void DoSelectItem(TVuXTreeItem* Item);

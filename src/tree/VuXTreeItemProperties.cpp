@@ -178,24 +178,7 @@ void TVuXTreeItem::SetSelected(bool Value) {
     if (Value != Focused()) SetFocused(Value);
     return;
   }
-  if (Value == Selected()) return;
-  TVuXTreeView* view = FOwner->View();
-  if (Value && FOwner->KeepSelectionWithinLevel() && FOwner->FSelectedList->Count() > 0) {
-    auto* first = static_cast<TVuXTreeItem*>(FOwner->FSelectedList->Get(0));
-    if (first != this && first->Level() != Level()) return;
-  }
-  view->FSelChange = true;
-  SelectCells(Value);
-  int index = FOwner->FSelectedList->IndexOf(this);
-  if (Value) {
-    if (index < 0) FOwner->FSelectedList->Add(this);
-    if (!view->FSelected) view->FSelected = this;
-  } else {
-    if (index >= 0) FOwner->FSelectedList->Delete(index);
-    if (view->FSelected == this) view->FSelected = nullptr;
-  }
-  FOwner->TriggerItemSelectedChangeEvent(this);
-  UpdateItem();
+  if (FOwner->ChangeListedSelection(this, Value)) UpdateItem();
 }
 
 // --- Heights -----------------------------------------------------------------------------------------

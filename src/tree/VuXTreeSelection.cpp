@@ -37,6 +37,27 @@ void TCustomVuXTree::SetItemSelected(TVuXTreeItem* Item, bool Value) {
   if (was != Value && !IsDestroying()) TriggerItemSelectedChangeEvent(Item);
 }
 
+bool TCustomVuXTree::ChangeListedSelection(TVuXTreeItem* Item, bool Value) {
+  if (Value == Item->Selected()) return false;
+  if (Value && KeepSelectionWithinLevel() && FSelectedList->Count() > 0) {
+    const TVuXTreeItem* first = AsItem(FSelectedList->Get(0));
+    if (first != Item && first->Level() != Item->Level()) return false;
+  }
+  FView->FSelChange = true;
+  SelectItemLow(Item, Value);
+  // An item is listed exactly while it is selected: a newly selected one is
+  // not listed yet (no search, so selecting a million items stays linear).
+  if (Value) {
+    FSelectedList->Add(Item);
+    if (!FView->FSelected) FView->FSelected = Item;
+  } else {
+    FSelectedList->Remove(Item);
+    if (FView->FSelected == Item) FView->FSelected = nullptr;
+  }
+  TriggerItemSelectedChangeEvent(Item);
+  return true;
+}
+
 // --- Focus ----------------------------------------------------------------------------------
 
 bool TCustomVuXTree::DoSetFocused(TVuXTreeItem* Item, bool Forced, bool Delayed) {
@@ -328,12 +349,14 @@ void TCustomVuXTree::SelectAll(bool ASelectWithCells) {
       AllList(),
       [&](TVuXTreeItem* item) { return filtered && item->Hidden() ? 2 : filtered && !item->Expanded() ? 1 : 0; },
       [&](TVuXTreeItem* item) {
-        if (!item->Selected()) item->SetSelected(true);
+        // One repaint for the whole walk, not one per item.
+        ChangeListedSelection(item, true);
         if (!ASelectWithCells) return;
         TVuXTreeCellRow* row = item->Cells();
         for (int c = 0; c < row->Count(); ++c)
           if (TVuXTreeCell* cell = row->Cell(c)) cell->SetSelected(true);
       });
+  FView->Request(vrClearAll);
   FUpdated = true;
 }
 
@@ -387,7 +410,7 @@ void TCustomVuXTree::InvertSelectionEx(bool IncludeHidden) {
           TriggerItemSelectedChangeEvent(item);
           item->UpdateItem();
         } else {
-          item->SetSelected(true);
+          ChangeListedSelection(item, true);
         }
       });
   if (!leaving.empty()) {
@@ -441,9 +464,10 @@ void TCustomVuXTree::SelectItemRange(TVuXTreeItem* From, TVuXTreeItem* To, bool 
       i += 1 + item->ChildrenCount();
       continue;
     }
-    if (SelectDisabled || IgnoreEnabled() || item->Enabled()) item->SetSelected(true);
+    if (SelectDisabled || IgnoreEnabled() || item->Enabled()) ChangeListedSelection(item, true);
     i += !SelectCollapsedChildren && !item->Expanded() ? 1 + item->ChildrenCount() : 1;
   }
+  FView->Request(vrClearAll);
   FUpdated = true;
 }
 
@@ -493,7 +517,8 @@ void TCustomVuXTree::SelectCellRange(TVuXTreeItem* From, TVuXTreeItem* To, int S
     for (int c = StartCol; c <= EndCol; ++c)
       if (TVuXTreeCell* cell = row->Cell(c)) cell->SetSelectedLow(true);
     row->SetCol(EndCol);
-    if (!was && FSelectedList->IndexOf(item) < 0) {
+    // Listed exactly while selected: an item that was not is not listed.
+    if (!was) {
       FSelectedList->Add(item);
       if (!FView->FSelected) FView->FSelected = item;
       FView->FSelChange = true;
