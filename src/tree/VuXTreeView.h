@@ -76,8 +76,11 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   // Drops every reference the input state keeps to an item that is going.
   void ForgetItem(const TVuXTreeItem* Item);
   void ForgetAllItems();
-  // A pending in-place edit is dropped (any press, release or drag start).
+  // Arms an in-place edit of a cell (the editing side starts it when its
+  // delay ends); any press, release or drag start drops it again.
+  virtual void ScheduleEdit(TVuXTreeItem* Item, int SectionIndex, bool Immediate);
   void StopEditTimer() { FItemToEdit = nullptr; }
+  int EditSection() const { return FEditSect; }
   // The focused item is the last row on screen but not wholly in view: one row on.
   void ScrollLastRowFullyIn(TVuXTreeItem* Item);
   // Expands a collapsed item (its rows brought into view) or collapses an expanded one.
@@ -233,11 +236,13 @@ class TVuXTreeView : public TVuTreeViewAncestor {
   int FLastMouseXPos = -1;
   int FLastMouseYPos = -1;
   bool FClicked = false;
+  bool FClickNow = false;  // this release is a click: the platform's click event follows
   TVuXTreeItem* FClickItem = nullptr;
   int FClickSection = -2;
   TPoint FClickCoord;
   bool FIgnoreClick2 = false;
   bool FSkipDblClickEvent = false;
+  int FEditSect = -1;
   bool FMouseSel = false;
   TMouseFrameRec FMouseFrameRec;
   bool FScrollFirstClick = false;

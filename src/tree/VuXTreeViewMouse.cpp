@@ -42,6 +42,13 @@ void TVuXTreeView::ForgetAllItems() {
   FMouseFrameRec.StartItem = FMouseFrameRec.EndItem = nullptr;
 }
 
+void TVuXTreeView::ScheduleEdit(TVuXTreeItem* Item, int SectionIndex, bool Immediate) {
+  (void)Immediate;
+  if (FMouseSel) return;
+  FItemToEdit = Item;
+  FEditSect = SectionIndex;
+}
+
 // --- Hit test -----------------------------------------------------------------------------------
 
 TLayoutHit TVuXTreeView::HitAt(int X, int Y) { return Layout().HitTest(TPoint(X, Y)); }
@@ -336,7 +343,14 @@ void TVuXTreeView::WMLButtonUp(TMessage& Message) {
       const bool still = ClientToScreen(m.Pos()) == FPressCoord;
       if (still && hit.Part != ipOutside && hit.Part != ipButton && !FIgnoreClick2) {
         click = true;
+        // A second click on the same item (or any click in quick-edit mode) edits.
+        const bool quick = FTree->QuickEditMode();
+        const bool textPart = hit.Part == ipMainText || hit.Part == ipColumn || hit.Part == ipInside;
+        if (textPart && hit.Item && (hit.Item == FClickItem || quick) && hit.Item->AllowEdit() &&
+            FTree->DoInplaceEdit() && (FClicked || quick) && FTree->DblClickMode() != dcmEdit)
+          ScheduleEdit(hit.Item, hit.Column, false);
         FClicked = true;
+        FClickNow = true;
         FClickCoord = m.Pos();
         FClickItem = hit.Item;
         FClickSection = hit.Column;
@@ -371,8 +385,8 @@ void TVuXTreeView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 void TVuXTreeView::Click() {
   // The platform counts any release over the view; only a recorded click
   // (no movement, on an item's part) is the tree's click.
-  if (FClicked) TVuTreeViewAncestor::Click();
-  FClicked = false;
+  if (FClickNow) TVuTreeViewAncestor::Click();
+  FClickNow = false;
 }
 
 void TVuXTreeView::WMLButtonDblClk(TMessage& Message) {
@@ -382,7 +396,11 @@ void TVuXTreeView::WMLButtonDblClk(TMessage& Message) {
   FSkipDblClickEvent = hit.Part == ipButton || hit.Part == ipCheckBox;
   if (!hit.Item || FTree->ItemUsable(hit.Item)) {
     const TVuDblClickMode mode = FTree->DblClickMode();
-    if (mode == dcmExpand && hit.Item &&
+    const bool textPart = hit.Part == ipMainText || hit.Part == ipColumn || hit.Part == ipInside;
+    if (mode == dcmEdit && FTree->DoInplaceEdit() && hit.Item && hit.Item->AllowEdit() && textPart &&
+        (hit.Item == FClickItem || FTree->QuickEditMode()))
+      ScheduleEdit(hit.Item, hit.Column, true);
+    else if (mode == dcmExpand && hit.Item &&
         (hit.Part == ipMainText || (FTree->RowSelect() && hit.Part != ipCheckBox)))
       ToggleExpansion(hit.Item);
     FClicked = false;

@@ -427,3 +427,23 @@ TEST_F(InputTest, EveryPartOfARowIsFoundInItsBand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, ASecondClickOnTheSameTextArmsAnEditAndAnyPressDropsIt) {
+  Click("Beta")(*this);
+  EXPECT_EQ(Tree.View()->FItemToEdit, nullptr) << "the first click only selects";
+  Click("Beta")(*this);
+  EXPECT_EQ(Tree.View()->FItemToEdit, Item("Beta"));
+  SendMouse(View(), QEvent::MouseButtonPress, TextPoint("Gamma"), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(Tree.View()->FItemToEdit, nullptr);
+  SendMouse(View(), QEvent::MouseButtonRelease, TextPoint("Gamma"), Qt::LeftButton, {});
+  // A release away from the press is no click: nothing is armed.
+  const TPoint p = TextPoint("Gamma");
+  SendMouse(View(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(View(), QEvent::MouseButtonRelease, TPoint(p.X + 1, p.Y), Qt::LeftButton, {});
+  EXPECT_EQ(Tree.View()->FItemToEdit, nullptr);
+  EXPECT_EQ(Tree.View()->ClickItem(), Item("Gamma")) << "the earlier click stays recorded";
+}
+
+}  // namespace
